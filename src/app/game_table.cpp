@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/game_table.h"
+
+namespace app {
+
+const std::array<GameEntry, kGameCount> kGameTable = {{
+    {"Acey Deucey", "frmAcey", 7200, 3120},
+    {"Concentration", "frmConc", 2880, 240},
+    {"Simon Says", "frmSimon", 2880, 960},
+    {"Codebreaker", "frmCode", 2880, 1680},
+    {"Build a Wall", "frmWall", 2880, 2400},
+    {"Jelly Beans", "frmBeans", 2880, 3120},
+    {"Awari", "frmAwari", 5040, 240},
+    {"Drop Four", "frmFour", 5040, 960},
+    {"Row of Five", "frmFive", 5040, 1680},
+    {"Reverse", "frmRev", 5040, 2400},
+    {"Checkers", "frmCheck", 5040, 3120},
+    {"Slider Puzzle", "frmSPuz", 7200, 240},
+    {"Twister Puzzle", "frmTwist", 7200, 960},
+    {"Star Puzzle", "frmstar", 7200, 1680},
+    {"Peg Puzzle", "frmPeg", 7200, 2400},
+}};
+
+namespace {
+std::array<GameFactory, kGameCount>& factories() {
+  static std::array<GameFactory, kGameCount> table;
+  return table;
+}
+}  // namespace
+
+void RegisterGame(int index, GameFactory factory) {
+  factories().at(static_cast<std::size_t>(index)) = std::move(factory);
+}
+
+const GameFactory& GameFactoryAt(int index) {
+  return factories().at(static_cast<std::size_t>(index));
+}
+
+}  // namespace app

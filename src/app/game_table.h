@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QWidget;
+
+namespace app {
+
+class frmMenu;
+
+// One row per game button of the menu, in button-index order.
+struct GameEntry {
+  const char* caption;
+  const char* windowName;
+  int left;  // twips
+  int top;   // twips
+};
+
+inline constexpr int kGameCount = 15;
+extern const std::array<GameEntry, kGameCount> kGameTable;
+
+// Makes a game's window, ready to show. The window returns to `menu` when it is left.
+using GameFactory = std::function<QWidget*(frmMenu& menu)>;
+
+// Games register their windows at start-up; a button with no window is shown disabled.
+void RegisterGame(int index, GameFactory factory);
+const GameFactory& GameFactoryAt(int index);
+
+}  // namespace app

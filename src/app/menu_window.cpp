@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/menu_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app/app_path.h"
+#include "app/settings.h"
+#include "ui/controls/button3d.h"
+#include "ui/controls/svg_picture.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/platform.h"
+#include "ui/twips.h"
+
+namespace app {
+
+using ui::rectTw;
+
+frmMenu::frmMenu(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName("frmMenu");
+  setWindowTitle(QStringLiteral("Trovalo, Version 5.0"));
+  setFixedSize(ui::sizeTw(9330, 3930));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ui::vbColor(0x00FFFFC0));
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Image1 = new ui::SvgPicture(QStringLiteral(":/pictures/menu_picture.svg"), this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(rectTw(120, 120, 2700, 3000));
+
+  const QFont gameFont = ui::font(QStringLiteral("Comic Sans MS"), 12);
+  for (int i = 0; i < kGameCount; ++i) {
+    const GameEntry& game = kGameTable[static_cast<std::size_t>(i)];
+    auto* button = new ui::Button3D(QString::fromUtf8(game.caption), this);
+    button->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
+    button->setFont(gameFont);
+    button->setGeometry(rectTw(game.left, game.top, 2055, 615));
+    button->setEnabled(bool(GameFactoryAt(i)));
+    connect(button, &QAbstractButton::clicked, this, [this, i] { OpenGame(i); });
+    cmdChoice[static_cast<std::size_t>(i)] = button;
+  }
+
+  cmdHelp = new ui::Button3D(QStringLiteral("&Help"), this);
+  cmdHelp->setObjectName("cmdHelp");
+  cmdHelp->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25));
+  cmdHelp->setGeometry(rectTw(720, 3240, 615, 615));
+  cmdHelp->setPicture(QStringLiteral(":/pictures/help_button.svg"), {20, 20});
+  connect(cmdHelp, &QAbstractButton::clicked, this, [this] { ui::platform().showHelp(this, 0); });
+
+  cmdExit = new ui::Button3D(QString(), this);
+  cmdExit->setObjectName("cmdExit");
+  cmdExit->setAccessibleName(QStringLiteral("Exit"));
+  cmdExit->setToolTip(QStringLiteral("Exit"));
+  cmdExit->setGeometry(rectTw(1560, 3240, 630, 615));
+  cmdExit->setPicture(QStringLiteral(":/pictures/stop_sign.svg"), {33, 33});
+  connect(cmdExit, &QAbstractButton::clicked, this, &frmMenu::ExitProgram);
+
+  new QShortcut(QKeySequence::HelpContents, this, this,
+                [this] { ui::platform().showHelp(this, 0); });
+}
+
+void frmMenu::Load(const QString& programFolder) {
+  SetAppPath(programFolder);
+  ui::platform().setHelpFile(AppFile(QStringLiteral("trova.hlp")));
+  QDir::setCurrent(AppPath());
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  }
+  LoadSettings();
+  show();
+}
+
+void frmMenu::OpenGame(int index) {
+  const GameFactory& factory = GameFactoryAt(index);
+  if (!factory || game_) return;
+  hide();
+  game_ = factory(*this);
+  if (game_) game_->show();
+}
+
+void frmMenu::ReturnFromGame() {
+  game_ = nullptr;
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmMenu::ExitProgram() {
+  if (exiting_) return;
+  exiting_ = true;
+  hide();
+  SaveSettings();
+  // Ends at once: any window still open goes without its own closing steps.
+  QCoreApplication::exit(0);
+}
+
+void frmMenu::closeEvent(QCloseEvent* event) {
+  ExitProgram();
+  event->accept();
+}
+
+}  // namespace app

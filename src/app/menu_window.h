@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "app/game_table.h"
+
+namespace ui {
+class Button3D;
+class SvgPicture;
+}  // namespace ui
+
+namespace app {
+
+// The first window: fifteen game buttons, help and exit. Its loading is the program's
+// start-up; its exit writes the settings and ends the program.
+class frmMenu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmMenu(QWidget* parent = nullptr);
+
+  // Start-up: fixes the program folder, registers the help file, makes the program folder
+  // current, centres the menu, reads the settings and shows the menu.
+  void Load(const QString& programFolder);
+
+  // Hides the menu and opens the game of button `index`.
+  void OpenGame(int index);
+  // Shows the menu again after a game window has closed.
+  void ReturnFromGame();
+  // Hides the menu, writes the settings and ends the program.
+  void ExitProgram();
+
+  QWidget* currentGame() const { return game_; }
+
+  std::array<ui::Button3D*, kGameCount> cmdChoice{};
+  ui::Button3D* cmdHelp = nullptr;
+  ui::Button3D* cmdExit = nullptr;
+  ui::SvgPicture* Image1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPointer<QWidget> game_;
+  bool exiting_ = false;
+};
+
+}  // namespace app

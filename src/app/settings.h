@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+// Every game's options and the best scores, read at start-up and written at exit. Member
+// initialisers are the defaults of a first start.
+struct SettingsRecord {
+  std::int16_t ConcPlayers = 2;
+  std::int16_t ConcCards = 36;
+  std::int16_t SimonType = 1;
+  std::int16_t SimonItems = 7;
+  // Indexed by the number of boxes, 2..9.
+  std::array<std::int16_t, 10> SimonSessionBest{};
+  std::array<QString, 10> SimonSessionName{};
+  std::array<std::int16_t, 10> SimonAllTimeBest{};
+  std::array<QString, 10> SimonAllTimeName{};
+  std::int16_t CheckDiff = 4;
+  std::int16_t CheckFirst = 1;
+  std::int16_t AwariPlayers = 1;
+  std::int16_t AwariDiff = 4;
+  std::int16_t AwariFirst = 1;
+  std::int16_t CodePositions = 4;
+  std::int16_t CodeColors = 7;
+  std::int16_t CodeRepeat = 1;
+  std::int16_t WallPlayers = 1;
+  std::int16_t WallDiff = 4;
+  std::int16_t WallFirst = 0;
+  std::int16_t BeansPlayers = 2;
+  std::int16_t BeansDiff = 4;
+  std::int16_t BeansFirst = 0;
+  std::int16_t FourPlayers = 1;
+  std::int16_t FourDiff = 4;
+  std::int16_t FourFirst = 0;
+  std::int16_t FivePlayers = 1;
+  std::int16_t FiveDiff = 4;
+  std::int16_t FiveFirst = 1;
+  std::int16_t RevPlayers = 1;
+  std::int16_t RevDiff = 4;
+  std::int16_t RevFirst = 0;
+  std::int16_t SPuzType = 0;
+  std::int16_t SPuzSize = 3;
+  std::int16_t SPuzDiff = 3;
+  std::int16_t PegGame = 8;
+  std::int16_t TwistSize = 3;
+  std::int16_t TwistDiff = 3;
+  std::int16_t TwistGame = 3;
+  std::int16_t StarGame = 8;
+  std::int16_t StarSolve = 0;
+  std::int16_t AceyHigh = 5;
+
+  bool operator==(const SettingsRecord&) const = default;
+};
+
+// The program's one record.
+extern SettingsRecord Settings;
+
+// The text of the settings file: 23 lines ending in CR LF.
+QByteArray FormatSettings(const SettingsRecord& settings);
+// Reads the text back. Items are separated by commas and line ends; a quoted name may hold
+// commas. A file that ends early or holds an item that is not of its field's type gives
+// nothing; a value outside its field's range takes that field's default.
+std::optional<SettingsRecord> ParseSettings(const QByteArray& text);
+
+// Where the file lives: the program folder, or the per-user configuration folder when the
+// program folder cannot be written (an installed program).
+QString SettingsFilePath(const QString& appFolder, const QString& userFolder,
+                         const std::function<bool(const QString&)>& isWritable);
+QString SettingsFilePath();
+
+// Fills `Settings` from the file; any failure leaves every field at its default.
+void LoadSettings();
+// Writes `Settings` through a temporary file renamed over the old one. Returns false when
+// it could not be written; the old file is then left as it was.
+bool SaveSettings();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls/svg_picture.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace ui {
+
+QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
+  const QString key = QStringLiteral("svg:%1:%2x%3@%4")
+                          .arg(resource)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(devicePixelRatio);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(size * devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(resource);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  painter.end();
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+QIcon svgIcon(const QString& resource) {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(svgPixmap(resource, {size, size}, 1.0));
+  return icon;
+}
+
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), resource_(resource) {}
+
+void SvgPicture::setResource(const QString& resource) {
+  resource_ = resource;
+  update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+  if (resource_.isEmpty()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, svgPixmap(resource_, size(), devicePixelRatioF()));
+}
+
+}  // namespace ui

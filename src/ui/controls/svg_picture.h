@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// Renders an SVG picture at `size` logical pixels, sharp on the screen's pixel density.
+// Pictures are cached per resource, size and density.
+QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio);
+
+// A window icon drawn from an SVG picture at the sizes desktops ask for.
+QIcon svgIcon(const QString& resource);
+
+// A picture stretched over the whole control, as an image control does.
+class SvgPicture : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SvgPicture(const QString& resource, QWidget* parent = nullptr);
+  void setResource(const QString& resource);
+  QString resource() const { return resource_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString resource_;
+};
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+namespace ui {
+
+// The help file is one HTML document made of <section id="..."> elements: "contents" and
+// "topic-N" for each context number. The viewer shows one section at a time.
+struct HelpDocument {
+  bool loaded = false;
+  QString title;
+  QMap<QString, QString> sections;  // id -> inner HTML
+
+  static HelpDocument read(const QString& path);
+};
+
+// Topic id for a context number: 0 is the contents.
+QString helpTopicId(int context);
+
+class HelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HelpViewer(QWidget* parent = nullptr);
+
+  // Loads `file` (again, if it changed) and shows the topic; a missing file or topic is
+  // reported in the viewer itself.
+  void showTopic(const QString& file, int context);
+  // The id shown, or an empty string when a problem is shown instead.
+  QString currentTopic() const { return current_; }
+  QString shownText() const;
+
+ private:
+  void showSection(const QString& id);
+  void goBack();
+
+  QString file_;
+  HelpDocument doc_;
+  QString current_;
+  QStringList history_;
+  QTextBrowser* browser_;
+  QPushButton* back_;
+};
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include "app/app_path.h"
+#include "support/fake_platform.h"
+#include "ui/real_platform.h"
+
+namespace {
+
+// A mono 16-bit PCM wave of `seconds` of a quiet square wave.
+QByteArray wave(double seconds, int rate = 22050) {
+  const int frames = int(seconds * rate);
+  QByteArray out;
+  auto u32 = [&](quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+  };
+  auto u16 = [&](quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+  };
+  out += "RIFF";
+  u32(36 + frames * 2);
+  out += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out += "data";
+  u32(frames * 2);
+  for (int i = 0; i < frames; ++i) u16(quint16((i / 50) % 2 ? 2000 : -2000));
+  return out;
+}
+
+class Helpers : public ::testing::Test {
+ protected:
+  void SetUp() override { app::SetAppPath(dir.path()); }
+  void TearDown() override { app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR)); }
+  void put(const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(Helpers, LoadWaveKeepsTheWholeFileAndFindsItWithoutCase) {
+  testing_support::FakePlatform fake;
+  // Bytes that look like spaces at either end are samples too.
+  const QByteArray image = "  " + wave(0.01) + "    ";
+  put("Tada.WAV", image);
+  EXPECT_EQ(app::LoadWave("tada.wav"), image);
+  EXPECT_EQ(app::LoadWave("missing.wav"), QByteArray());
+}
+
+TEST_F(Helpers, PlayWaveLogsTheSoundOrABeepAndASecondWhenThereIsNone) {
+  testing_support::FakePlatform fake;
+  put("ding.wav", wave(0.3));
+  const QByteArray ding = app::LoadWave("ding.wav");
+  const QByteArray missing = app::LoadWave("nothing.wav");
+  app::PlayWave(ding, 1);
+  app::PlayWave(ding, 0);
+  app::PlayWave(missing, 1);
+  app::PlayWave(missing, 0);
+  EXPECT_EQ(fake.log, QStringList({"sound ding.wav", "sound ding.wav wait", "beep", "wait 1",
+                                   "beep", "wait 1"}));
+}
+
+class RealPlatformTest : public ::testing::Test {
+ protected:
+  RealPlatformTest() { ui::setPlatform(&real); }
+  ~RealPlatformTest() override { ui::setPlatform(nullptr); }
+  double timed(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
+  }
+  ui::RealPlatform real;
+};
+
+TEST_F(RealPlatformTest, WaitTakesAtLeastItsTimeAndLetsTimersRun) {
+  bool fired = false;
+  QTimer::singleShot(10, [&] { fired = true; });
+  EXPECT_GE(timed([] { app::Wait(0.05); }), 0.05);
+  EXPECT_TRUE(fired);
+  EXPECT_GE(timed([] { app::Wait(0.2); }), 0.2);
+}
+
+TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
+  // Tests run with the silent driver: a sound played to its end still lasts its length,
+  // and a new sound cuts off the one that plays instead of queueing behind it.
+  const QByteArray longSound = wave(1.0);
+  const QByteArray shortSound = wave(0.3);
+  real.soundLoaded("long.wav", longSound);
+  EXPECT_LT(timed([&] { app::PlayWave(longSound, 1); }), 0.2);
+  const double played = timed([&] { app::PlayWave(shortSound, 0); });
+  EXPECT_GE(played, 0.3);
+  EXPECT_LT(played, 0.9);
+}
+
+TEST_F(RealPlatformTest, AnImageThatIsNotASoundBeepsAndPauses) {
+  EXPECT_GE(timed([] { app::PlayWave("not a wave file", 1); }), 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app_path.h"
+#include "app/menu_window.h"
+#include "app/settings.h"
+#include "support/fake_platform.h"
+#include "ui/controls/button3d.h"
+#include "ui/twips.h"
+
+namespace {
+
+class Menu : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  void TearDown() override {
+    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+    app::Settings = app::SettingsRecord{};
+    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
+  }
+  QByteArray savedFile() {
+    QFile f(dir.filePath("trova5.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+  testing_support::FakePlatform fake;
+};
+
+TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
+  app::SettingsRecord stored;
+  stored.FourDiff = 2;
+  stored.SimonSessionBest[4] = 9;
+  QFile f(dir.filePath("trova5.ini"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(app::FormatSettings(stored));
+  f.close();
+
+  app::frmMenu menu;
+  menu.Load(dir.path());
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(menu.windowTitle(), QStringLiteral("Trovalo, Version 5.0"));
+  EXPECT_EQ(menu.size(), ui::sizeTw(9330, 3930));
+  EXPECT_EQ(app::AppPath(), dir.path() + "/");
+  EXPECT_EQ(fake.helpFile, dir.filePath("trova.hlp"));
+  EXPECT_EQ(app::Settings.FourDiff, 2);
+  EXPECT_EQ(app::Settings.SimonSessionBest[4], 0);
+
+  // Three columns of five, in the order of the game table; none opens before it exists.
+  const QStringList captions = {"Acey Deucey",    "Concentration", "Simon Says", "Codebreaker",
+                                "Build a Wall",   "Jelly Beans",   "Awari",      "Drop Four",
+                                "Row of Five",    "Reverse",       "Checkers",   "Slider Puzzle",
+                                "Twister Puzzle", "Star Puzzle",   "Peg Puzzle"};
+  for (int i = 0; i < app::kGameCount; ++i) {
+    auto* button = menu.findChild<ui::Button3D*>(QStringLiteral("cmdChoice%1").arg(i));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), captions[i]);
+    EXPECT_EQ(button->size(), ui::sizeTw(2055, 615));
+    EXPECT_FALSE(button->isEnabled());
+  }
+  EXPECT_EQ(menu.cmdChoice[1]->pos(), ui::pointTw(2880, 240));
+  EXPECT_EQ(menu.cmdChoice[10]->pos(), ui::pointTw(5040, 3120));
+  EXPECT_EQ(menu.cmdChoice[0]->pos(), ui::pointTw(7200, 3120));
+}
+
+TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
+  app::frmMenu menu;
+  menu.Load(dir.path());
+  QApplication::setActiveWindow(&menu);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  QTest::mouseClick(menu.cmdHelp, Qt::LeftButton);
+  QTest::keyClick(&menu, Qt::Key_H, Qt::AltModifier);
+  QTest::qWait(200);  // an access key presses the button visibly before it acts
+  QTest::keyClick(&menu, Qt::Key_F1);
+  EXPECT_EQ(fake.log, QStringList({"help contents", "help contents", "help contents"}));
+}
+
+TEST_F(Menu, ExitAndClosingBothSaveTheSettings) {
+  for (bool byTitleBar : {false, true}) {
+    QFile::remove(dir.filePath("trova5.ini"));
+    app::frmMenu menu;
+    menu.Load(dir.path());
+    app::Settings.RevDiff = 1;
+    app::Settings.SimonSessionBest[6] = 15;
+    if (byTitleBar) {
+      menu.close();
+    } else {
+      QTest::mouseClick(menu.cmdExit, Qt::LeftButton);
+    }
+    EXPECT_FALSE(menu.isVisible());
+    app::SettingsRecord expected;
+    expected.RevDiff = 1;
+    EXPECT_EQ(savedFile(), app::FormatSettings(expected)) << "by title bar: " << byTitleBar;
+  }
+}
+
+TEST_F(Menu, AGameButtonHidesTheMenuUntilTheGameReturns) {
+  QPointer<QWidget> opened;
+  app::RegisterGame(7, [&](app::frmMenu&) {
+    opened = new QWidget;
+    opened->setAttribute(Qt::WA_DeleteOnClose);
+    return opened.data();
+  });
+  app::frmMenu menu;
+  menu.Load(dir.path());
+  ASSERT_TRUE(menu.cmdChoice[7]->isEnabled());
+  EXPECT_FALSE(menu.cmdChoice[8]->isEnabled());
+  QTest::mouseClick(menu.cmdChoice[7], Qt::LeftButton);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_FALSE(menu.isVisible());
+  opened->close();
+  menu.ReturnFromGame();
+  EXPECT_TRUE(menu.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/random.h"
+#include "support/scripted_random.h"
+
+namespace {
+
+TEST(Shuffle, FillsOneToNWithAPermutationAndLeavesElementZero) {
+  app::Random random;
+  random.seed(12345);
+  for (int n : {1, 2, 9, 16, 52}) {
+    std::vector<int> a(static_cast<std::size_t>(n) + 1, -7);
+    app::Shuffle(n, a, random);
+    EXPECT_EQ(a[0], -7) << "n = " << n;
+    std::vector<int> values(a.begin() + 1, a.end());
+    std::sort(values.begin(), values.end());
+    for (int i = 1; i <= n; ++i)
+      EXPECT_EQ(values[static_cast<std::size_t>(i) - 1], i) << "n = " << n;
+  }
+}
+
+TEST(Shuffle, TwoGivesBothOrdersByTheDraw) {
+  // For n = 2 one draw picks j = Int(draw × 2) + 1 and swaps a(j) with a(2).
+  struct Case {
+    double draw;
+    std::vector<int> expected;
+  };
+  for (const Case& c :
+       {Case{0.0, {0, 2, 1}}, Case{0.49, {0, 2, 1}}, Case{0.5, {0, 1, 2}}, Case{0.99, {0, 1, 2}}}) {
+    testing_support::ScriptedRandom random{c.draw};
+    std::vector<int> a(3, 0);
+    app::Shuffle(2, a, random);
+    EXPECT_EQ(a, c.expected) << "draw " << c.draw;
+    EXPECT_EQ(random.left(), 0u);
+  }
+}
+
+TEST(Random, DrawsStayInTheUnitInterval) {
+  app::Random random;
+  double lo = 1, hi = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double x = random.next();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  EXPECT_LT(lo, 0.01);
+  EXPECT_GT(hi, 0.99);
+}
+
+}  // namespace
