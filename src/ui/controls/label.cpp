@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls/label.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+#include "ui/palette.h"
+
+namespace ui {
+
+Label::Label(QWidget* parent) : QWidget(parent) {}
+
+void Label::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  setAccessibleName(QString(text).replace('\r', ' ').replace('\n', ' ').simplified());
+  update();
+}
+
+void Label::setColors(const QColor& back, const QColor& fore) {
+  back_ = back;
+  fore_ = fore;
+  update();
+}
+
+void Label::setBackColor(const QColor& back) {
+  back_ = back;
+  update();
+}
+
+void Label::setForeColor(const QColor& fore) {
+  fore_ = fore;
+  update();
+}
+
+void Label::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  update();
+}
+
+void Label::setBorder(bool border) {
+  border_ = border;
+  update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+void Label::setWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  if (!transparent_) p.fillRect(r, back_);
+  if (border_) {
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  p.setPen(fore_);
+  p.setFont(font());
+  // Each line of the text sits on a line of its own, aligned by itself.
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  const QStringList lines = text_.split(lineBreak);
+  const QFontMetrics fm(font());
+  const int flags = int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                    (wordWrap_ ? Qt::TextWordWrap : 0);
+  int y = r.top();
+  for (const QString& line : lines) {
+    const QRect bounds = fm.boundingRect(QRect(r.left(), 0, r.width(), 10000), flags, line);
+    const int height = std::max(bounds.height(), fm.height());
+    p.drawText(QRect(r.left(), y, r.width(), height), flags, line);
+    y += height;
+  }
+}
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {}
+
+void Panel::setBackColor(const QColor& back) {
+  back_ = back;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  p.fillRect(rect(), back_);
+  // An etched edge: dark line with a light line just inside it.
+  p.setPen(qbColor(8));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.setPen(Qt::white);
+  p.drawRect(r.adjusted(1, 1, 0, 0));
+}
+
+}  // namespace ui

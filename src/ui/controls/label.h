@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// A classic label: its own back and fore colours, an optional single border, and text whose
+// lines are joined by carriage returns (or line feeds), each line aligned on its own.
+// text() gives back exactly what was set.
+class Label : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+
+  void setText(const QString& text);
+  QString text() const { return text_; }
+
+  void setColors(const QColor& back, const QColor& fore);
+  void setBackColor(const QColor& back);
+  void setForeColor(const QColor& fore);
+  // A transparent label shows what lies behind it.
+  void setTransparent(bool transparent);
+  void setBorder(bool border);
+  void setAlignment(Qt::Alignment alignment);
+  void setWordWrap(bool wrap);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  QColor back_ = Qt::white;
+  QColor fore_ = Qt::black;
+  bool transparent_ = false;
+  bool border_ = false;
+  bool wordWrap_ = true;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+// A frame without caption in its own back colour, as the game windows group their buttons.
+class Panel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Panel(QWidget* parent = nullptr);
+  void setBackColor(const QColor& back);
+  QColor backColor() const { return back_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor back_ = Qt::lightGray;
+};
+
+}  // namespace ui
