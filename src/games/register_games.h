@@ -6,4 +6,11 @@ namespace games {
 // Tells the menu which game windows exist.
 void RegisterGames();
 
+// Each family registers its own windows.
+void RegisterBoardGames();
+void RegisterTakeawayGames();
+void RegisterMemoryGames();
+void RegisterDeductionGames();
+void RegisterPuzzlesGames();
+
 }  // namespace games

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/game_window.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app/helpers.h"
+#include "app/menu_window.h"
+#include "app/random.h"
+#include "ui/controls/button3d.h"
+#include "ui/controls/label.h"
+#include "ui/fonts.h"
+#include "ui/platform.h"
+#include "ui/twips.h"
+
+namespace app {
+
+using ui::rectTw;
+
+namespace {
+
+struct ButtonPlace {
+  QAbstractButton* GameWindow::*member;
+  const char* name;
+  const char* caption;
+  QRect placeTw;
+};
+
+// Frame size and button places of each kind of frame.
+struct FrameLayout {
+  QSize sizeTw;
+  std::vector<ButtonPlace> buttons;
+};
+
+const FrameLayout& frameLayout(FrameButtons kind) {
+  static const FrameLayout standard{
+      {2652, 1452},
+      {{&GameWindow::cmdNew, "cmdNew", "&New Game", {120, 240, 1092, 492}},
+       {&GameWindow::cmdOptions, "cmdOptions", "&Options", {1440, 240, 1092, 492}},
+       {&GameWindow::cmdHelp, "cmdHelp", "&Help", {120, 840, 1092, 492}},
+       {&GameWindow::cmdExit, "cmdExit", "E&xit", {1440, 840, 1092, 492}}}};
+  static const FrameLayout puzzle{
+      {2295, 855},
+      {{&GameWindow::cmdHelp, "cmdHelp", "&Help", {120, 240, 975, 495}},
+       {&GameWindow::cmdExit, "cmdExit", "E&xit", {1200, 240, 975, 495}}}};
+  static const FrameLayout acey{
+      {4335, 855},
+      {{&GameWindow::cmdNew, "cmdNew", "&New Game", {240, 240, 1215, 495}},
+       {&GameWindow::cmdHelp, "cmdHelp", "&Help", {1560, 240, 1215, 495}},
+       {&GameWindow::cmdExit, "cmdExit", "E&xit", {2880, 240, 1215, 495}}}};
+  switch (kind) {
+    case FrameButtons::Puzzle:
+      return puzzle;
+    case FrameButtons::Acey:
+      return acey;
+    default:
+      return standard;
+  }
+}
+
+const QString kExitCaption = QStringLiteral("E&xit");
+const QString kStopCaption = QStringLiteral("&Stop");
+
+}  // namespace
+
+GameWindow::GameWindow(frmMenu& menu, const GameWindowSpec& spec)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      menu_(menu),
+      spec_(spec) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QString::fromUtf8(spec.name));
+  setWindowTitle(QString::fromUtf8(spec.caption));
+  setFixedSize(ui::sizeTw(spec.widthTw, spec.heightTw));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, spec.background);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  buildButtons();
+
+  if (spec.message) {
+    const MessageStyle& m = *spec.message;
+    lblMessage = new ui::Label(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setGeometry(
+        ui::rectTw(m.placeTw.x(), m.placeTw.y(), m.placeTw.width(), m.placeTw.height()));
+    lblMessage->setColors(m.back, m.fore);
+    lblMessage->setBorder(m.border);
+    lblMessage->setAlignment(Qt::AlignHCenter);
+    lblMessage->setFont(ui::font(QString::fromUtf8(m.fontFamily), m.fontPoints, m.bold));
+  }
+
+  new QShortcut(QKeySequence::HelpContents, this, this, &GameWindow::showHelp);
+}
+
+GameWindow::~GameWindow() {
+  delete options_.data();
+}
+
+void GameWindow::buildButtons() {
+  const QFont buttonFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+  if (spec_.buttons == FrameButtons::Plain) {
+    auto plain = [&](QAbstractButton* GameWindow::*member, const char* name, const char* caption,
+                     const QRect& placeTw) {
+      auto* button = new QPushButton(QString::fromUtf8(caption), this);
+      button->setObjectName(QString::fromUtf8(name));
+      button->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
+      button->setFont(buttonFont);
+      this->*member = button;
+    };
+    plain(&GameWindow::cmdHelp, "cmdHelp", "&Help", spec_.helpTw);
+    plain(&GameWindow::cmdExit, "cmdExit", "E&xit", spec_.exitTw);
+  } else {
+    const FrameLayout& layout = frameLayout(spec_.buttons);
+    fraChoice = new ui::Panel(this);
+    fraChoice->setObjectName("fraChoice");
+    fraChoice->setBackColor(spec_.choiceBack);
+    fraChoice->setGeometry(rectTw(spec_.choiceAtTw.x(), spec_.choiceAtTw.y(), layout.sizeTw.width(),
+                                  layout.sizeTw.height()));
+    for (const ButtonPlace& place : layout.buttons) {
+      auto* button = new ui::Button3D(QString::fromUtf8(place.caption), fraChoice);
+      button->setObjectName(QString::fromUtf8(place.name));
+      button->setFont(buttonFont);
+      button->setGeometry(rectTw(place.placeTw.x(), place.placeTw.y(), place.placeTw.width(),
+                                 place.placeTw.height()));
+      this->*place.member = button;
+    }
+  }
+  if (cmdNew) connect(cmdNew, &QAbstractButton::clicked, this, &GameWindow::NewGame);
+  if (cmdOptions) connect(cmdOptions, &QAbstractButton::clicked, this, &GameWindow::showOptions);
+  connect(cmdHelp, &QAbstractButton::clicked, this, &GameWindow::showHelp);
+  connect(cmdExit, &QAbstractButton::clicked, this, &GameWindow::exitClicked);
+}
+
+void GameWindow::Load() {
+  if (spec_.seedRandom) globalRandom().seedFromClock();
+  if (optionsFactory_) options_ = optionsFactory_(this);
+  for (const QString& name : spec_.sounds) sounds_.insert(name, LoadWave(name));
+  running_ = false;
+
+  const QScreen* screen = this->screen();
+  if (screen != nullptr) {
+    const QRect area = screen->geometry();
+    if (spec_.placement == Placement::FullScreenWidth) {
+      setFixedWidth(area.width());
+      move(area.left(), area.top() + (area.height() - height()) / 2);
+    } else {
+      move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+  }
+  updatePlayerLabels();
+  onLoad();
+}
+
+void GameWindow::NewGame() {
+  if (running_) return;
+  running_ = true;
+  if (cmdNew) cmdNew->setEnabled(false);
+  if (cmdOptions) cmdOptions->setEnabled(false);
+  cmdExit->setText(kStopCaption);
+  updatePlayerLabels();
+  onNewGame();
+}
+
+void GameWindow::EndGame() {
+  running_ = false;
+  if (cmdNew) cmdNew->setEnabled(true);
+  if (cmdOptions) cmdOptions->setEnabled(true);
+  cmdExit->setText(kExitCaption);
+  onEndGame();
+}
+
+void GameWindow::setMessage(const QString& text) {
+  if (lblMessage) lblMessage->setText(text);
+}
+
+void GameWindow::setOptionsDialog(std::function<QDialog*(GameWindow*)> factory) {
+  optionsFactory_ = std::move(factory);
+}
+
+void GameWindow::setPlayerLabels(ui::Label* first, ui::Label* second,
+                                 std::int16_t SettingsRecord::*playersField) {
+  lblPlayer = {first, second};
+  first->setObjectName("lblPlayer0");
+  second->setObjectName("lblPlayer1");
+  playersField_ = playersField;
+}
+
+void GameWindow::updatePlayerLabels() {
+  if (playersField_ == nullptr) return;
+  const bool two = Settings.*playersField_ == 2;
+  lblPlayer[0]->setText(two ? QStringLiteral("Player 1") : QStringLiteral("You"));
+  lblPlayer[1]->setText(two ? QStringLiteral("Player 2") : QStringLiteral("Computer"));
+}
+
+void GameWindow::showOptions() {
+  if (!optionsFactory_) return;
+  if (!options_) options_ = optionsFactory_(this);
+  options_->exec();
+}
+
+void GameWindow::showHelp() {
+  ui::platform().showHelp(this, spec_.helpContext);
+}
+
+void GameWindow::exitClicked() {
+  if (running_) {
+    EndGame();
+    return;
+  }
+  // Back to the menu: the window and its dialog go, and the next visit starts afresh.
+  leaving_ = true;
+  hide();
+  delete options_.data();
+  menu_.ReturnFromGame();
+  close();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  // Game windows are left only by their Exit button.
+  if (leaving_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/settings.h"
+
+class QAbstractButton;
+
+namespace ui {
+class Label;
+class Panel;
+}  // namespace ui
+
+namespace app {
+
+class frmMenu;
+
+// Which buttons a game window's frame holds.
+enum class FrameButtons {
+  Standard,  // New Game, Options, Help, Exit in a 2652 x 1452 frame
+  Puzzle,    // Help, Exit in a 2295 x 855 frame
+  Acey,      // New Game, Help, Exit in a 4335 x 855 frame
+  Plain,     // plain push buttons Help and Exit, no frame
+};
+
+enum class Placement { Centred, FullScreenWidth };
+
+// The message label's look; all measures in twips.
+struct MessageStyle {
+  QRect placeTw;
+  QColor back;
+  QColor fore;
+  const char* fontFamily = "Times New Roman";
+  double fontPoints = 14.25;
+  bool bold = true;
+  bool border = true;
+};
+
+// What tells one game window's frame from another's; all measures in twips.
+struct GameWindowSpec {
+  const char* name;
+  const char* caption;
+  int widthTw;
+  int heightTw;
+  QColor background;
+  int helpContext;
+  QStringList sounds{};
+  FrameButtons buttons = FrameButtons::Standard;
+  QPoint choiceAtTw{};  // top-left of the button frame (Standard, Puzzle, Acey)
+  QColor choiceBack{};  // its back colour
+  QRect helpTw{};       // the plain Help button (Plain)
+  QRect exitTw{};       // the plain Exit button (Plain)
+  std::optional<MessageStyle> message{};
+  Placement placement = Placement::Centred;
+  bool seedRandom = true;
+};
+
+// The frame every game window shares: loading and placing itself, the button frame, the
+// message label, the game-running flag that turns Exit into Stop, the options dialog, help
+// and the way back to the menu. A game adds its board and its own steps through the hooks.
+class GameWindow : public QWidget {
+  Q_OBJECT
+ public:
+  GameWindow(frmMenu& menu, const GameWindowSpec& spec);
+  ~GameWindow() override;
+
+  // The load steps: seed the generator, make the options dialog unseen, load the sounds,
+  // clear the flag, place the window, set the player labels, then the game's own steps.
+  void Load();
+
+  bool GameRunning() const { return running_; }
+  // Sets the flag, disables New Game and Options, makes Exit read "&Stop", sets the player
+  // labels, then the game's own set-up.
+  void NewGame();
+  // Clears the flag, restores the buttons, then the game's own end steps.
+  void EndGame();
+
+  int helpContext() const { return spec_.helpContext; }
+  QDialog* optionsDialog() const { return options_; }
+  // The sound image loaded from `name` (empty when the file could not be read).
+  QByteArray sound(const QString& name) const { return sounds_.value(name); }
+  void setMessage(const QString& text);
+
+  QAbstractButton* cmdNew = nullptr;
+  QAbstractButton* cmdOptions = nullptr;
+  QAbstractButton* cmdHelp = nullptr;
+  QAbstractButton* cmdExit = nullptr;
+  ui::Panel* fraChoice = nullptr;
+  ui::Label* lblMessage = nullptr;
+  std::array<ui::Label*, 2> lblPlayer{};
+
+ protected:
+  // The game's own steps.
+  virtual void onLoad() {}
+  virtual void onNewGame() {}
+  virtual void onEndGame() {}
+
+  // The options dialog, made unseen at load and again after it was closed by its title bar.
+  void setOptionsDialog(std::function<QDialog*(GameWindow*)> factory);
+  // Player labels reading "You"/"Computer" or "Player 1"/"Player 2" by the players field;
+  // set at load and at each New Game.
+  void setPlayerLabels(ui::Label* first, ui::Label* second,
+                       std::int16_t SettingsRecord::*playersField);
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void exitClicked();
+  void showOptions();
+  void showHelp();
+  void updatePlayerLabels();
+  void buildButtons();
+
+  frmMenu& menu_;
+  GameWindowSpec spec_;
+  bool running_ = false;
+  bool leaving_ = false;
+  QHash<QString, QByteArray> sounds_;
+  std::function<QDialog*(GameWindow*)> optionsFactory_;
+  QPointer<QDialog> options_;
+  std::int16_t SettingsRecord::*playersField_ = nullptr;
+};
+
+// A factory for the menu: makes the window and runs its load steps.
+template <class Window>
+auto gameWindowFactory() {
+  return [](frmMenu& menu) -> QWidget* {
+    auto* window = new Window(menu);
+    window->Load();
+    return window;
+  };
+}
+
+}  // namespace app
