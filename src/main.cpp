@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trovalo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Trovalo"));
-  QApplication::setOrganizationName(QStringLiteral("trovalo"));
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
   QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/pictures/app_icon.svg")));
   ui::installFontSubstitutions();

@@ -19,6 +19,15 @@ using ui::rectTw;
 
 namespace {
 
+// An option button that answers a click anywhere on it, not only on its circle and words.
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect placeTw) {
   auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
   box->setObjectName(QString::fromUtf8(name));
@@ -29,7 +38,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, QRect p
 
 QRadioButton* option(QGroupBox* box, QButtonGroup* group, int id, const QString& name,
                      const char* caption, QRect placeTw) {
-  auto* button = new QRadioButton(QString::fromUtf8(caption), box);
+  auto* button = new OptionButton(QString::fromUtf8(caption), box);
   button->setObjectName(name);
   button->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75));
   button->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));

@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <QApplication>
+#include <QtEndian>
+#include <type_traits>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -17,71 +21,129 @@
 
 namespace ui {
 
+// SDL and its mixer are loaded when the first sound is, not at start-up: the mixer brings
+// dozens of codec libraries with it, and the menu should not wait for them.
+struct SdlApi {
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+
+  bool load() {
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+    void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+    if (mixer == nullptr) return false;
+    auto get = [](void* lib, auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    return get(sdl, SetHint, "SDL_SetHint") && get(sdl, InitSubSystem, "SDL_InitSubSystem") &&
+           get(sdl, QuitSubSystem, "SDL_QuitSubSystem") &&
+           get(sdl, RWFromConstMem, "SDL_RWFromConstMem") &&
+           get(mixer, OpenAudioDevice, "Mix_OpenAudioDevice") &&
+           get(mixer, AllocateChannels, "Mix_AllocateChannels") &&
+           get(mixer, LoadWAV_RW, "Mix_LoadWAV_RW") &&
+           get(mixer, PlayChannelTimed, "Mix_PlayChannelTimed") &&
+           get(mixer, QuerySpec, "Mix_QuerySpec") && get(mixer, Playing, "Mix_Playing") &&
+           get(mixer, HaltChannel, "Mix_HaltChannel") && get(mixer, FreeChunk, "Mix_FreeChunk") &&
+           get(mixer, CloseAudio, "Mix_CloseAudio");
+  }
+};
+
+// The length in seconds of a PCM wave image, read from its header; negative when the image
+// is not a wave file that can be played.
+double waveLength(const QByteArray& image) {
+  auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(image.constData() + at); };
+  if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE") return -1;
+  double bytesPerSecond = 0;
+  for (qsizetype at = 12; at + 8 <= image.size();) {
+    const QByteArray id = image.mid(at, 4);
+    const quint32 size = u32(at + 4);
+    if (id == "fmt " && at + 20 <= image.size()) bytesPerSecond = u32(at + 16);
+    if (id == "data") {
+      if (bytesPerSecond <= 0) return -1;
+      const qsizetype available = std::min<qsizetype>(size, image.size() - at - 8);
+      return double(available) / bytesPerSecond;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return -1;
+}
+
 // The sound device, opened on the first sound a window loads. When no real device can be
-// opened, SDL's silent driver takes its place so that sounds still last as long as they
-// would have, and the games keep their pace.
+// opened, SDL's silent driver takes its place; and should SDL itself be missing, sounds are
+// timed from their headers. Either way a sound lasts as long as it would have, and the games
+// keep their pace.
 class SoundDevice {
  public:
   SoundDevice() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!sdl_.load()) return;
+    sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!open()) {
       qputenv("SDL_AUDIODRIVER", "dummy");
       open();
     }
   }
   ~SoundDevice() {
-    if (open_) {
-      Mix_HaltChannel(-1);
-      freeChunk();
-      Mix_CloseAudio();
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!open_) return;
+    sdl_.HaltChannel(-1);
+    freeChunk();
+    sdl_.CloseAudio();
+    sdl_.QuitSubSystem(SDL_INIT_AUDIO);
   }
-
-  bool isOpen() const { return open_; }
 
   // Starts the image on the one channel, cutting off what plays; returns its length in
   // seconds, or a negative number when it cannot be played.
   double play(const QByteArray& image) {
-    if (!open_) return -1;
     stop();
-    SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), int(image.size()));
-    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!open_) return waveLength(image);
+    SDL_RWops* rw = sdl_.RWFromConstMem(image.constData(), int(image.size()));
+    chunk_ = rw ? sdl_.LoadWAV_RW(rw, 1) : nullptr;
     if (chunk_ == nullptr) return -1;
-    if (Mix_PlayChannel(0, chunk_, 0) < 0) return -1;
+    if (sdl_.PlayChannelTimed(0, chunk_, 0, -1) < 0) return -1;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    sdl_.QuerySpec(&frequency, &format, &channels);
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? chunk_->alen / bytesPerSecond : 0.0;
   }
 
-  bool playing() const { return open_ && Mix_Playing(0) != 0; }
+  bool playing() const { return open_ && sdl_.Playing(0) != 0; }
 
   void stop() {
     if (!open_) return;
-    Mix_HaltChannel(0);
+    sdl_.HaltChannel(0);
     freeChunk();
   }
 
  private:
   bool open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 1, 512, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+    if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (sdl_.OpenAudioDevice(22050, AUDIO_S16SYS, 1, 512, nullptr,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
         0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      sdl_.QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(1);
+    sdl_.AllocateChannels(1);
     open_ = true;
     return true;
   }
   void freeChunk() {
-    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
+    if (chunk_ != nullptr) sdl_.FreeChunk(chunk_);
     chunk_ = nullptr;
   }
 
+  SdlApi sdl_;
   bool open_ = false;
   Mix_Chunk* chunk_ = nullptr;
 };

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_table.h"
 #include "app/game_window.h"
+#include "games/memory/concentration_window.h"
+#include "games/memory/simon_says_window.h"
 #include "games/register_games.h"
 
 namespace games {
 
-void RegisterMemoryGames() {}
+void RegisterMemoryGames() {
+  app::RegisterGame(1, app::gameWindowFactory<frmConc>());
+  app::RegisterGame(2, app::gameWindowFactory<frmSimon>());
+}
 
 }  // namespace games

@@ -30,7 +30,7 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
 
 QIcon svgIcon(const QString& resource) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
+  for (int size : {16, 24, 32, 48, 64})
     icon.addPixmap(svgPixmap(resource, {size, size}, 1.0));
   return icon;
 }

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/memory/simon_says_window.h"
+
+#include "games/memory/caption_label.h"
+#include "ui/fonts.h"
+#include "ui/palette.h"
+
+namespace games {
+
+using ui::vbColor;
+
+namespace {
+
+const QColor kBackground = vbColor(0x00FFFF80);
+
+app::GameWindowSpec spec() {
+  app::GameWindowSpec s{.name = "frmSimon",
+                        .caption = "Simon Says",
+                        .widthTw = 8190,
+                        .heightTw = 5910,
+                        .background = kBackground,
+                        .helpContext = 2,
+                        // The end sounds, then the sound of each box 1..9.
+                        .sounds = {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav", "boing.wav",
+                                   "pboing1.wav", "chimes.wav", "skrplunk.wav", "corkpop.wav",
+                                   "lgbubble.wav", "hibong.wav", "mtlbong.wav"}};
+  s.choiceAtTw = {5400, 4320};
+  s.choiceBack = kBackground;
+  s.message = app::MessageStyle{
+      .placeTw = {5520, 120, 2415, 1695}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x000000FF)};
+  return s;
+}
+
+}  // namespace
+
+frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, spec()) {
+  const QFont titleFont = ui::font(QStringLiteral("Arial"), 15.75);
+  const CaptionLook score{kBackground, vbColor(0x00FF0000), titleFont};
+  const CaptionLook allTime{kBackground, vbColor(0x00C00000), titleFont};
+  addCaption(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
+  addCaption(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
+  addCaption(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
+}
+
+}  // namespace games

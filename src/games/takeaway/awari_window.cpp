@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/takeaway/awari_window.h"
+
+#include "app/options_dialog.h"
+#include "games/board/side_labels.h"
+#include "ui/controls/label.h"
+#include "ui/palette.h"
+
+namespace games {
+
+using ui::vbColor;
+
+namespace {
+
+const QColor kBack = vbColor(0x00FF00FF);
+
+app::GameWindowSpec spec() {
+  app::GameWindowSpec s{.name = "frmAwari",
+                        .caption = "Awari",
+                        .widthTw = 7755,
+                        .heightTw = 6465,
+                        .background = kBack,
+                        .helpContext = 6,
+                        .sounds = {"lgbubble.wav", "uhoh.wav", "tada.wav"}};
+  s.choiceAtTw = {4680, 4920};
+  s.choiceBack = kBack;
+  s.message = app::MessageStyle{
+      .placeTw = {600, 5040, 3495, 1335}, .back = vbColor(0x00000000), .fore = vbColor(0x0000FFFF)};
+  return s;
+}
+
+}  // namespace
+
+frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, spec()) {
+  ui::Label* left = sideLabel(this, {120, 1680, 1455, 375}, kBack, Qt::black);
+  ui::Label* right = sideLabel(this, {6240, 1680, 1470, 375}, kBack, Qt::black);
+  left->setAlignment(Qt::AlignHCenter);
+  right->setAlignment(Qt::AlignHCenter);
+  setPlayerLabels(left, right, &app::SettingsRecord::AwariPlayers);
+  lblScore[1] = scoreLabel(this, "lblScore1", {480, 2160, 735, 375}, "0");
+  lblScore[2] = scoreLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0");
+  setOptionsDialog([](GameWindow* window) { return new app::optAwari(window); });
+}
+
+}  // namespace games
