@@ -4,7 +4,6 @@
 #include "app/menu_window.h"
 #include "games/register_games.h"
 #include "ui/controls/svg_picture.h"
-#include "ui/fonts.h"
 #include "ui/real_platform.h"
 
 int main(int argc, char* argv[]) {
@@ -12,9 +11,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("trovalo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Trovalo"));
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
-  QApplication::setWindowIcon(ui::svgIcon(QStringLiteral(":/pictures/app_icon.svg")));
-  ui::installFontSubstitutions();
 
+  QApplication::setWindowIcon(ui::appIcon());
   ui::RealPlatform platform;
   ui::setPlatform(&platform);
   games::RegisterGames();

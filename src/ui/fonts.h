@@ -6,10 +6,9 @@
 
 namespace ui {
 
-// Maps the classic family names the layouts use onto metric-compatible free fonts.
-void installFontSubstitutions();
-
 // A font of the family at a point size laid out at 96 dpi (pixel size = points × 4 / 3).
+// The classic family names the layouts use ("Arial", "MS Sans Serif", "Times New Roman",
+// "Comic Sans MS") are drawn with metric-compatible free fonts.
 QFont font(const QString& family, double points, bool bold = false);
 
 }  // namespace ui

@@ -4,18 +4,17 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <dlfcn.h>
 
 #include <QApplication>
-#include <QtEndian>
-#include <type_traits>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtEndian>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <type_traits>
 
 #include "ui/help_viewer.h"
 

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "app/app_path.h"
-#include "ui/fonts.h"
 
 int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -17,7 +16,6 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trovalo"));
-  ui::installFontSubstitutions();
   // The build puts the sounds and the help file here, as beside the installed program.
   app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
   return RUN_ALL_TESTS();

@@ -15,7 +15,6 @@ Button3D::Button3D(const QString& caption, QWidget* parent)
     : QAbstractButton(parent), face_(qbColor(7)) {
   setText(caption);
   setFocusPolicy(Qt::StrongFocus);
-  if (!caption.isEmpty()) setAccessibleName(QString(caption).remove('&'));
 }
 
 void Button3D::setPicture(const QString& resource, QSize size) {

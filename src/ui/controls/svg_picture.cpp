@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/svg_picture.h"
 
+#include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -28,10 +30,18 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QIcon svgIcon(const QString& resource) {
+QIcon appIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64})
-    icon.addPixmap(svgPixmap(resource, {size, size}, 1.0));
+  for (int size : {16, 24, 32, 48, 64}) {
+    QFile file(QStringLiteral(":/icons/app_icon-%1.argb").arg(size));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bits = file.readAll();
+    if (bits.size() != qsizetype(size) * size * 4) continue;
+    // Copied, so the image owns its pixels once the bytes go.
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bits.constData()), size,
+                                             size, QImage::Format_ARGB32_Premultiplied)
+                                          .copy()));
+  }
   return icon;
 }
 

@@ -12,8 +12,8 @@ namespace ui {
 // Pictures are cached per resource, size and density.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio);
 
-// A window icon drawn from an SVG picture at the sizes desktops ask for.
-QIcon svgIcon(const QString& resource);
+// The program's icon, drawn at build time at the sizes desktops ask for.
+QIcon appIcon();
 
 // A picture stretched over the whole control, as an image control does.
 class SvgPicture : public QWidget {
