@@ -53,6 +53,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* contents = new QPushButton(tr("&Contents"), this);
   back_ = new QPushButton(tr("&Back"), this);
   auto* close = new QPushButton(tr("&Close"), this);
+  contents->setObjectName("cmdContents");
+  back_->setObjectName("cmdBack");
+  close->setObjectName("cmdClose");
   connect(contents, &QPushButton::clicked, this, [this] { showSection(helpTopicId(0)); });
   connect(back_, &QPushButton::clicked, this, &HelpViewer::goBack);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
