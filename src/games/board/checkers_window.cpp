@@ -2,8 +2,7 @@
 #include "games/board/checkers_window.h"
 
 #include "app/options_dialog.h"
-#include "games/board/side_labels.h"
-#include "ui/controls/label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -33,10 +32,9 @@ app::GameWindowSpec spec() {
 
 frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, spec()) {
   // The person always plays the computer here, so the labels never change.
-  ui::Label* you = sideLabel(this, {360, 240, 1215, 375}, kBack, vbColor(0x0000FFFF));
-  ui::Label* computer = sideLabel(this, {360, 960, 1335, 375}, kBack, vbColor(0x0000FFFF));
-  you->setText(QStringLiteral("You"));
-  computer->setText(QStringLiteral("Computer"));
+  const ui::LabelLook side{.back = kBack, .fore = vbColor(0x0000FFFF)};
+  ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, "You", side);
+  ui::Label* computer = ui::fixedLabel(this, {}, {360, 960, 1335, 375}, "Computer", side);
   setPlayerLabels(you, computer, nullptr);
   setOptionsDialog([](GameWindow* window) { return new app::optCheck(window); });
 }

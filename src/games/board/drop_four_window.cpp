@@ -3,13 +3,11 @@
 
 #include "app/options_dialog.h"
 #include "ui/controls/label.h"
-#include "ui/fonts.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
-#include "ui/twips.h"
 
 namespace games {
 
-using ui::rectTw;
 using ui::vbColor;
 
 namespace {
@@ -33,19 +31,11 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmFour::frmFour(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  fraKey = new ui::Panel(this);
-  fraKey->setObjectName("fraChoice1");
-  fraKey->setBackColor(vbColor(0x00FF0000));
-  fraKey->setGeometry(rectTw(5400, 600, 2655, 1575));
-  std::array<ui::Label*, 2> labels{};
-  for (int i = 0; i < 2; ++i) {
-    auto* label = new ui::Label(fraKey);
-    label->setGeometry(rectTw(240, 360 + 600 * i, 1455, 375));
-    label->setColors(vbColor(0x00FF0000), vbColor(0x0000FFFF));
-    label->setFont(ui::font(QStringLiteral("Arial"), 14.25));
-    labels[std::size_t(i)] = label;
-  }
-  setPlayerLabels(labels[0], labels[1], &app::SettingsRecord::FourPlayers);
+  fraKey = ui::panel(this, "fraChoice1", {5400, 600, 2655, 1575}, vbColor(0x00FF0000));
+  const ui::LabelLook side{.back = vbColor(0x00FF0000), .fore = vbColor(0x0000FFFF)};
+  ui::Label* first = ui::fixedLabel(fraKey, {}, {240, 360, 1455, 375}, {}, side);
+  ui::Label* second = ui::fixedLabel(fraKey, {}, {240, 960, 1455, 375}, {}, side);
+  setPlayerLabels(first, second, &app::SettingsRecord::FourPlayers);
   setOptionsDialog([](GameWindow* window) { return new app::optFour(window); });
 }
 

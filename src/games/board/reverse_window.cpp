@@ -2,7 +2,7 @@
 #include "games/board/reverse_window.h"
 
 #include "app/options_dialog.h"
-#include "games/board/side_labels.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -32,11 +32,13 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmRev::frmRev(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  setPlayerLabels(sideLabel(this, {5040, 240, 1455, 375}, kBack, Qt::black),
-                  sideLabel(this, {5025, 720, 1350, 375}, kBack, Qt::black),
+  const ui::LabelLook side{.back = kBack};
+  setPlayerLabels(ui::fixedLabel(this, {}, {5040, 240, 1455, 375}, {}, side),
+                  ui::fixedLabel(this, {}, {5025, 720, 1350, 375}, {}, side),
                   &app::SettingsRecord::RevPlayers);
-  lblScore[1] = scoreLabel(this, "lblScore1", {7080, 240, 735, 375}, "2");
-  lblScore[2] = scoreLabel(this, "lblScore2", {7080, 720, 735, 375}, "2");
+  const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
+  lblScore[1] = ui::fixedLabel(this, "lblScore1", {7080, 240, 735, 375}, "2", score);
+  lblScore[2] = ui::fixedLabel(this, "lblScore2", {7080, 720, 735, 375}, "2", score);
   setOptionsDialog([](GameWindow* window) { return new app::optRev(window); });
 }
 

@@ -2,7 +2,7 @@
 #include "games/board/row_of_five_window.h"
 
 #include "app/options_dialog.h"
-#include "games/board/side_labels.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -30,8 +30,8 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmFive::frmFive(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  setPlayerLabels(sideLabel(this, {5400, 240, 1455, 375}, Qt::white, Qt::black),
-                  sideLabel(this, {5400, 720, 1455, 375}, Qt::white, Qt::black),
+  setPlayerLabels(ui::fixedLabel(this, {}, {5400, 240, 1455, 375}),
+                  ui::fixedLabel(this, {}, {5400, 720, 1455, 375}),
                   &app::SettingsRecord::FivePlayers);
   setOptionsDialog([](GameWindow* window) { return new app::optFive(window); });
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/deduction/acey_deucey_window.h"
 
-#include "games/memory/caption_label.h"
 #include "ui/controls/label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
-#include "ui/twips.h"
 
 namespace games {
 
@@ -34,18 +33,14 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  Frame1 = new ui::Panel(this);
-  Frame1->setObjectName("Frame1");
-  Frame1->setBackColor(kRed);
-  Frame1->setGeometry(ui::rectTw(360, 1440, 6255, 1335));
-
+  Frame1 = ui::panel(this, "Frame1", {360, 1440, 6255, 1335}, kRed);
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 12);
-  const CaptionLook white{kRed, vbColor(0x00FFFFFF), titleFont, Qt::AlignLeft};
-  const CaptionLook yellow{kRed, vbColor(0x0000FFFF), titleFont, Qt::AlignLeft};
-  addCaption(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
-  addCaption(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
-  addCaption(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
-  addCaption(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
+  const ui::LabelLook white{.back = kRed, .fore = vbColor(0x00FFFFFF), .font = titleFont};
+  const ui::LabelLook yellow{.back = kRed, .fore = vbColor(0x0000FFFF), .font = titleFont};
+  ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
+  ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
+  ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
+  ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
 }
 
 void frmAcey::onLoad() {

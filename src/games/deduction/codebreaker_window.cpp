@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/deduction/codebreaker_window.h"
 
-#include <QGroupBox>
-
-#include "games/memory/caption_label.h"
 #include "ui/controls/label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
-#include "ui/twips.h"
 
 namespace games {
 
@@ -45,18 +42,13 @@ frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, spec()) {
   // The message label reaches down behind the top edge of the button frame.
   fraChoice->raise();
 
-  Frame1 = new QGroupBox(QStringLiteral("Colors "), this);
-  Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(ui::rectTw(3000, 3360, 3375, 1935));
-  Frame1->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75, true));
-  QPalette pal = Frame1->palette();
-  pal.setColor(QPalette::Window, kBlack);
-  pal.setColor(QPalette::WindowText, kYellow);
-  Frame1->setPalette(pal);
-  Frame1->setAutoFillBackground(true);
-
-  addCaption(this, "Label1", {6720, 4320, 1455, 255},
-             "Solution:", {kBlack, kYellow, ui::font(QStringLiteral("Arial"), 12, true)});
+  Frame1 = ui::captionFrame(this, "Frame1", "Colors ", {3000, 3360, 3375, 1935},
+                            {.back = kBlack, .caption = kYellow});
+  ui::fixedLabel(this, "Label1", {6720, 4320, 1455, 255}, "Solution:",
+                 {.back = kBlack,
+                  .fore = kYellow,
+                  .font = ui::font(QStringLiteral("Arial"), 12, true),
+                  .alignment = Qt::AlignHCenter});
 }
 
 void frmCode::onLoad() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/concentration_window.h"
 
-#include "games/memory/caption_label.h"
 #include "ui/controls/label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
@@ -36,9 +36,11 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  const CaptionLook title{kBackground, Qt::black, ui::font(QStringLiteral("Arial"), 13.5, true)};
-  addCaption(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
-  lblP2 = addCaption(this, "lblP2", {1920, 4320, 1335, 735}, {}, title);
+  const ui::LabelLook title{.back = kBackground,
+                            .font = ui::font(QStringLiteral("Arial"), 13.5, true),
+                            .alignment = Qt::AlignHCenter};
+  ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
+  lblP2 = ui::fixedLabel(this, "lblP2", {1920, 4320, 1335, 735}, {}, title);
 }
 
 void frmConc::onLoad() {

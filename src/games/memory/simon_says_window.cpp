@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/simon_says_window.h"
 
-#include "games/memory/caption_label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
@@ -35,11 +35,15 @@ app::GameWindowSpec spec() {
 
 frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, spec()) {
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 15.75);
-  const CaptionLook score{kBackground, vbColor(0x00FF0000), titleFont};
-  const CaptionLook allTime{kBackground, vbColor(0x00C00000), titleFont};
-  addCaption(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
-  addCaption(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
-  addCaption(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
+  const ui::LabelLook score{.back = kBackground,
+                            .fore = vbColor(0x00FF0000),
+                            .font = titleFont,
+                            .alignment = Qt::AlignHCenter};
+  ui::LabelLook allTime = score;
+  allTime.fore = vbColor(0x00C00000);
+  ui::fixedLabel(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
+  ui::fixedLabel(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
+  ui::fixedLabel(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
 }
 
 }  // namespace games

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/peg_puzzle_window.h"
 
-#include "games/puzzles/puzzle_controls.h"
+#include "ui/controls/label.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -38,23 +40,24 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmPeg::frmPeg(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  (new puzzles::Shape(this, "Shape5", {360, 120, 4095, 615}, kWhite, kRed, 3))->lower();
-  new puzzles::Shape(this, "Shape10", {5160, 120, 4095, 615}, kBlue, kRed, 3);
-  Label1 = puzzles::captionLabel(this, "Label1", QStringLiteral("Finished Puzzle:"),
-                                 {5280, 240, 3855, 375}, kBlue, kWhite, 14.25);
-  fraGames = puzzles::optionFrame(this, "fraGames", "Puzzle Choices:", {5160, 5520, 4095, 1095},
-                                  {kBlue, vbColor(0x0000FFFF), kWhite}, "optGame",
-                                  {{"Diamond", {240, 240}},
-                                   {"Square", {240, 480}},
-                                   {"Spotlight", {240, 720}},
-                                   {"Box", {1560, 240}},
-                                   {"Pulsar", {1560, 480}},
-                                   {"Bat", {1560, 720}},
-                                   {"Star", {2760, 240}},
-                                   {"Border", {2760, 480}},
-                                   {"Solo", {2760, 720}}},
-                                  optGame);
-  puzzles::buttonFrame(this, {960, 5760, 2895, 855}, kBlue);
+  (new ui::Shape(this, "Shape5", {360, 120, 4095, 615}, kWhite, kRed, 3))->lower();
+  new ui::Shape(this, "Shape10", {5160, 120, 4095, 615}, kBlue, kRed, 3);
+  Label1 = ui::fixedLabel(this, "Label1", {5280, 240, 3855, 375}, "Finished Puzzle:",
+                          {.back = kBlue, .fore = kWhite, .alignment = Qt::AlignHCenter});
+  fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {5160, 5520, 4095, 1095},
+                             {kBlue, vbColor(0x0000FFFF), kWhite}, "optGame",
+                             {{"Diamond", {240, 240}},
+                              {"Square", {240, 480}},
+                              {"Spotlight", {240, 720}},
+                              {"Box", {1560, 240}},
+                              {"Pulsar", {1560, 480}},
+                              {"Bat", {1560, 720}},
+                              {"Star", {2760, 240}},
+                              {"Border", {2760, 480}},
+                              {"Solo", {2760, 720}}},
+                             optGame);
+  // The frame behind the Help and Exit buttons, which belong to the window.
+  ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue)->lower();
 }
 
 }  // namespace games

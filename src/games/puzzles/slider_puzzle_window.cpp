@@ -27,12 +27,12 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  const puzzles::FrameLook look{vbColor(0x00FF0000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
-  fraType = puzzles::optionFrame(
-      this, "fraType", "Puzzle Type", {4800, 1320, 3615, 855}, look, "optType",
+  const ui::FrameColors colors{vbColor(0x00FF0000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
+  fraType = ui::optionFrame(
+      this, "fraType", "Puzzle Type", {4800, 1320, 3615, 855}, colors, "optType",
       {{"Numbers", {120, 360}}, {"Letters", {1440, 360}}, {"Picture", {2520, 360}}}, optType);
-  fraSize = puzzles::sizeFrame(this, {4920, 2280}, look, optSize);
-  fraDiff = puzzles::difficultyFrame(this, {6720, 2280}, look, optDiff);
+  fraSize = puzzles::sizeFrame(this, {4920, 2280}, colors, optSize);
+  fraDiff = puzzles::difficultyFrame(this, {6720, 2280}, colors, optDiff);
   cmdScramble = puzzles::scrambleButton(this, {960, 5040, 2775, 495});
 }
 

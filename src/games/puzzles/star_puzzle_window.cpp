@@ -3,8 +3,9 @@
 
 #include <QCheckBox>
 
-#include "games/puzzles/puzzle_controls.h"
 #include "ui/controls/label.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/twips.h"
@@ -45,14 +46,12 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  (new puzzles::Shape(this, "Shape5", {120, 120, 3855, 615}, kYellow, kBlue, 3))->lower();
-  new puzzles::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
-  Label1 = puzzles::captionLabel(this, "Label1", QStringLiteral("Finished Puzzle:"),
-                                 {4680, 240, 3615, 375}, kRed, kYellow, 14.25);
+  (new ui::Shape(this, "Shape5", {120, 120, 3855, 615}, kYellow, kBlue, 3))->lower();
+  new ui::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
+  Label1 = ui::fixedLabel(this, "Label1", {4680, 240, 3615, 375}, "Finished Puzzle:",
+                          {.back = kRed, .fore = kYellow, .alignment = Qt::AlignHCenter});
 
-  pnlSolve = new ui::Panel(this);
-  pnlSolve->setObjectName("pnlSolve");
-  pnlSolve->setGeometry(rectTw(3720, 840, 2175, 615));
+  pnlSolve = ui::panel(this, "pnlSolve", {3720, 840, 2175, 615});
   chkSolve = new QCheckBox(QStringLiteral("Computer Solve?"), pnlSolve);
   chkSolve->setObjectName("chkSolve");
   chkSolve->setGeometry(rectTw(120, 120, 1935, 375));
@@ -64,19 +63,20 @@ frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, spec()) {
   chkSolve->setPalette(pal);
   chkSolve->setAutoFillBackground(true);
 
-  fraGames = puzzles::optionFrame(this, "fraGames", "Puzzle Choices:", {4560, 5040, 3855, 1095},
-                                  {kRed, kYellow, kWhite}, "optGame",
-                                  {{"Solo", {240, 240}},
-                                   {"Negative", {240, 480}},
-                                   {"Alone", {240, 720}},
-                                   {"Star", {1440, 480}},
-                                   {"Flip", {1440, 240}},
-                                   {"Points", {1440, 720}},
-                                   {"Triangle", {2520, 240}},
-                                   {"Car", {2520, 480}},
-                                   {"Free Play", {2520, 720}}},
-                                  optGame);
-  puzzles::buttonFrame(this, {720, 5280, 2655, 855}, kRed);
+  fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {4560, 5040, 3855, 1095},
+                             {kRed, kYellow, kWhite}, "optGame",
+                             {{"Solo", {240, 240}},
+                              {"Negative", {240, 480}},
+                              {"Alone", {240, 720}},
+                              {"Star", {1440, 480}},
+                              {"Flip", {1440, 240}},
+                              {"Points", {1440, 720}},
+                              {"Triangle", {2520, 240}},
+                              {"Car", {2520, 480}},
+                              {"Free Play", {2520, 720}}},
+                             optGame);
+  // The frame behind the Help and Exit buttons, which belong to the window.
+  ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed)->lower();
 }
 
 }  // namespace games

@@ -2,6 +2,7 @@
 #include "games/puzzles/twister_puzzle_window.h"
 
 #include "games/puzzles/puzzle_controls.h"
+#include "ui/fonts.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -29,11 +30,14 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  lblFinish = puzzles::captionLabel(this, "lblFinish", QStringLiteral("Finished Puzzle:"),
-                                    {6120, 555, 1455, 855}, kAqua, vbColor(0x00000000), 15.75);
-  const puzzles::FrameLook look{vbColor(0x00000000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
-  fraSize = puzzles::sizeFrame(this, {6120, 2400}, look, optSize);
-  fraDiff = puzzles::difficultyFrame(this, {7800, 2400}, look, optDiff);
+  lblFinish = ui::fixedLabel(this, "lblFinish", {6120, 555, 1455, 855}, "Finished Puzzle:",
+                             {.back = kAqua,
+                              .fore = vbColor(0x00000000),
+                              .font = ui::font(QStringLiteral("Arial"), 15.75),
+                              .alignment = Qt::AlignHCenter});
+  const ui::FrameColors colors{vbColor(0x00000000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
+  fraSize = puzzles::sizeFrame(this, {6120, 2400}, colors, optSize);
+  fraDiff = puzzles::difficultyFrame(this, {7800, 2400}, colors, optDiff);
   cmdScramble = puzzles::scrambleButton(this, {6480, 4560, 2535, 495});
 }
 

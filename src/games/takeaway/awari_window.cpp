@@ -2,8 +2,7 @@
 #include "games/takeaway/awari_window.h"
 
 #include "app/options_dialog.h"
-#include "games/board/side_labels.h"
-#include "ui/controls/label.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -32,13 +31,13 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  ui::Label* left = sideLabel(this, {120, 1680, 1455, 375}, kBack, Qt::black);
-  ui::Label* right = sideLabel(this, {6240, 1680, 1470, 375}, kBack, Qt::black);
-  left->setAlignment(Qt::AlignHCenter);
-  right->setAlignment(Qt::AlignHCenter);
+  const ui::LabelLook side{.back = kBack, .alignment = Qt::AlignHCenter};
+  ui::Label* left = ui::fixedLabel(this, {}, {120, 1680, 1455, 375}, {}, side);
+  ui::Label* right = ui::fixedLabel(this, {}, {6240, 1680, 1470, 375}, {}, side);
   setPlayerLabels(left, right, &app::SettingsRecord::AwariPlayers);
-  lblScore[1] = scoreLabel(this, "lblScore1", {480, 2160, 735, 375}, "0");
-  lblScore[2] = scoreLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0");
+  const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
+  lblScore[1] = ui::fixedLabel(this, "lblScore1", {480, 2160, 735, 375}, "0", score);
+  lblScore[2] = ui::fixedLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0", score);
   setOptionsDialog([](GameWindow* window) { return new app::optAwari(window); });
 }
 

@@ -2,7 +2,7 @@
 #include "games/takeaway/build_a_wall_window.h"
 
 #include "app/options_dialog.h"
-#include "games/takeaway/caption_frame.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -29,7 +29,7 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmWall::frmWall(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  fraBlocks = captionFrame(this, "fraBlocks", "Blocks to Add", {2160, 3240, 1935, 1455});
+  fraBlocks = ui::captionFrame(this, "fraBlocks", "Blocks to Add", {2160, 3240, 1935, 1455});
   setOptionsDialog([](GameWindow* window) { return new app::optWall(window); });
 }
 

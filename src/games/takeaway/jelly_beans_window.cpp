@@ -2,7 +2,7 @@
 #include "games/takeaway/jelly_beans_window.h"
 
 #include "app/options_dialog.h"
-#include "games/takeaway/caption_frame.h"
+#include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -29,8 +29,9 @@ app::GameWindowSpec spec() {
 }  // namespace
 
 frmBeans::frmBeans(app::frmMenu& menu) : GameWindow(menu, spec()) {
-  fraBeans = captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
-                          vbColor(0x00FF0000), vbColor(0x00FFFFFF));
+  const QColor white = vbColor(0x00FFFFFF);
+  fraBeans = ui::captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
+                              {vbColor(0x00FF0000), white, white});
   setOptionsDialog([](GameWindow* window) { return new app::optBeans(window); });
 }
 
