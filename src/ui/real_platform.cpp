@@ -88,7 +88,7 @@ class SoundDevice {
     if (!sdl_.load()) return;
     sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!open()) {
-      qputenv("SDL_AUDIODRIVER", "dummy");
+      sdl_.SetHint(SDL_HINT_AUDIODRIVER, "dummy");
       open();
     }
   }
@@ -156,23 +156,32 @@ RealPlatform::~RealPlatform() {
 }
 
 void RealPlatform::soundLoaded(const QString&, const QByteArray&) {
-  if (!sound_) sound_ = std::make_unique<SoundDevice>();
+  // The device opens in the background while the window goes on loading; the first sound
+  // played waits for it if it is not ready yet.
+  if (!sound_ && !opening_.valid()) {
+    opening_ = std::async(std::launch::async, [] { return std::make_unique<SoundDevice>(); });
+  }
+}
+
+SoundDevice& RealPlatform::device() {
+  if (!sound_) sound_ = opening_.valid() ? opening_.get() : std::make_unique<SoundDevice>();
+  return *sound_;
 }
 
 bool RealPlatform::playSound(const QByteArray& image, bool untilDone) {
-  if (!sound_) sound_ = std::make_unique<SoundDevice>();
-  const double length = sound_->play(image);
+  SoundDevice& sound = device();
+  const double length = sound.play(image);
   if (length < 0) return false;
   if (untilDone) {
     wait(length);
     // The device may lag its clock by a buffer or two; let it finish, but never hang on it.
-    for (int i = 0; i < 25 && sound_->playing(); ++i) wait(0.01);
+    for (int i = 0; i < 25 && sound.playing(); ++i) wait(0.01);
   }
   return true;
 }
 
 void RealPlatform::stopSound() {
-  if (sound_) sound_->stop();
+  if (sound_ || opening_.valid()) device().stop();
 }
 
 void RealPlatform::beep() {

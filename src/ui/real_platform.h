@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <future>
 #include <memory>
 
 #include "ui/platform.h"
@@ -29,8 +30,11 @@ class RealPlatform : public Platform {
   void messageBox(QWidget* parent, const QString& title, const QString& text) override;
 
  private:
+  SoundDevice& device();
+
   QElapsedTimer clock_;
   std::unique_ptr<SoundDevice> sound_;
+  std::future<std::unique_ptr<SoundDevice>> opening_;
   QString helpFile_;
   QPointer<HelpViewer> help_;
 };
