@@ -1,19 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/game_window.h"
+#include "games/takeaway/build_a_wall.h"
+#include "games/takeaway/take_away_window.h"
 
 class QGroupBox;
 
 namespace games {
 
+class WallArea;
+
 // Build a Wall: the sides take turns to add blocks to a wall; who lays the last one wins.
-class frmWall : public app::GameWindow {
+class frmWall : public TakeAwayWindow {
   Q_OBJECT
  public:
   explicit frmWall(app::frmMenu& menu);
 
+  const BuildAWall& game() const { return game_; }
+  WallArea* picBox = nullptr;
+
+ protected:
+  void onLoad() override;
+  void onNewGame() override;
+  // AddBlocks: each block is laid at once, with a chime played to its end.
+  MoveStatus playMove(int k) override;
+  int chooseComputerCount() override { return game_.ComputerMove(random()); }
+  int winner() const override { return game_.winner(); }
+
  private:
+  BuildAWall game_;
   QGroupBox* fraBlocks;  // holds the buttons that choose how many blocks to add
 };
 

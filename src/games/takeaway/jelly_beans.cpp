@@ -15,7 +15,7 @@ JellyBeans::Move JellyBeans::TakeBeans(int k) {
   Move move;
   move.status = check(k, BeansLeft);
   if (move.status != MoveStatus::kPlayed) return move;
-  for (int i = 0; i < k; ++i) move.slots.push_back(BeansLeft--);
+  for (int i = 0; i < k; ++i) move.emptied.push_back(BeansLeft--);
   passTurn(BeansLeft);
   move.ended = !running;
   move.winner = winner();

@@ -22,9 +22,9 @@ class JellyBeans : public TakeAwayTurns {
   // What a move did, for the window to show.
   struct Move {
     MoveStatus status = MoveStatus::kIgnored;
-    std::vector<int> slots;  // the slots emptied, in the order the beans leave
-    bool ended = false;      // the jar is empty and the game is over
-    int winner = 0;          // when ended: the side that did not take the last bean
+    std::vector<int> emptied;  // the slots emptied, in the order the beans leave
+    bool ended = false;        // the jar is empty and the game is over
+    int winner = 0;            // when ended: the side that did not take the last bean
   };
 
   // Fills the jar afresh: BeansLeft, then MaxTake, then the colour of each bean from slot 1

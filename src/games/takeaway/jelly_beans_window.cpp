@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/jelly_beans_window.h"
 
+#include <QGroupBox>
+
 #include "app/options_dialog.h"
+#include "app/settings.h"
+#include "games/takeaway/bean_jar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
@@ -26,13 +30,43 @@ app::GameWindowSpec spec() {
   return s;
 }
 
+constexpr TakeAwayWords kWords{.counting = "Removing",
+                               .computerLineBreak = true,
+                               .resultLineBreak = true,
+                               .refusedSound = "uhoh.wav",
+                               .resultSound = "tada.wav"};
+
 }  // namespace
 
-frmBeans::frmBeans(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, spec(), game_, kWords) {
   const QColor white = vbColor(0x00FFFFFF);
   fraBeans = ui::captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
                               {vbColor(0x00FF0000), white, white});
+  makePickButtons(fraBeans,
+                  {{360, 360}, {1080, 360}, {1800, 360}, {360, 960}, {1080, 960}, {1800, 960}},
+                  {375, 375});
+  jar = new BeanJar(this, game_, vbColor(0x00FF8080));
   setOptionsDialog([](GameWindow* window) { return new app::optBeans(window); });
+}
+
+void frmBeans::onNewGame() {
+  setFocus();
+  game_.NewGame(
+      readOptions(app::Settings.BeansPlayers, app::Settings.BeansDiff, app::Settings.BeansFirst),
+      random());
+  showPickButtons(game_.MaxTake);
+  jar->refresh();
+  startPlay();
+}
+
+MoveStatus frmBeans::playMove(int k) {
+  const int before = game_.BeansLeft;
+  const JellyBeans::Move taken = game_.TakeBeans(k);
+  if (taken.status != MoveStatus::kPlayed) return taken.status;
+  jar->beginFlights(before);
+  for (int slot : taken.emptied) jar->FlyBean(slot, sound(QStringLiteral("laser2.wav")));
+  jar->endFlights();
+  return taken.status;
 }
 
 }  // namespace games

@@ -134,7 +134,7 @@ TEST(JellyBeansMove, RefusesMoreThanIsLeftAndIgnoresWhatNoButtonOffers) {
     if (c.expected != MoveStatus::kPlayed) {
       EXPECT_EQ(game.BeansLeft, c.beans);
       EXPECT_EQ(game.Turn, 1);
-      EXPECT_TRUE(move.slots.empty());
+      EXPECT_TRUE(move.emptied.empty());
     }
   }
 
@@ -151,7 +151,7 @@ TEST(JellyBeansGame, AgainstTheComputerWhoeverTakesTheLastBeanLoses) {
   game.NewGame(kOnePlayer, random);
 
   JellyBeans::Move move = game.TakeBeans(2);
-  EXPECT_EQ(move.slots, (std::vector<int>{15, 14}));
+  EXPECT_EQ(move.emptied, (std::vector<int>{15, 14}));
   EXPECT_FALSE(move.ended);
   // 13 left is a losing count for the computer, so each of its moves is random.
   const std::vector<std::vector<double>> computerDraws{{0.5, 0.0}, {0.5, 0.99}, {0.5, 0.0}};
@@ -170,7 +170,7 @@ TEST(JellyBeansGame, AgainstTheComputerWhoeverTakesTheLastBeanLoses) {
   random.push(0.5);
   random.push(0.5);
   move = game.TakeBeans(game.ComputerMove(random));
-  EXPECT_EQ(move.slots, std::vector<int>{1});
+  EXPECT_EQ(move.emptied, std::vector<int>{1});
   EXPECT_TRUE(move.ended);
   EXPECT_EQ(move.winner, 1);
   EXPECT_EQ(game.LastTaker, 2);
