@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Drop Four: a move against the computer photographed as it falls, then a game for two
+# players clicked to its end with the winning line on show.
+# Usage: Drop-Four.sh WINDOW PREFIX (see README.md)
+set -euo pipefail
+wid=$1
+prefix=$2
+
+shot() {
+  import -window "$wid" "$prefix-$1.png"
+  echo "$prefix-$1.png"
+}
+# A click above the grid over a column: columns are 48 pixels wide from x = 8.
+drop() {
+  xdotool mousemove --window "$wid" $((8 + 48 * ($1 - 1) + 24)) 20 click 1
+}
+key() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  xdotool key "$1"
+}
+
+# Against the computer (the settings start at their defaults: you first, "Difficult").
+key alt+n
+sleep 0.5
+drop 4
+sleep 0.5
+shot 1-added # the new piece above column 4
+sleep 1.05
+shot 2-falling # after a few rows of its fall
+sleep 3.5
+shot 3-answered # the piece and the computer's answer
+key alt+s
+sleep 0.3
+shot 4-stopped
+
+# Two players: Player 1 down column 1, Player 2 beside it.
+key alt+o
+dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Drop Four Options$' | head -1)
+sleep 0.3
+# "Two Players": its frame at 120,120 and the button at 240,600 within it (twips).
+xdotool mousemove --window "$dialog" 30 52 click 1
+sleep 0.2
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+key alt+n
+sleep 0.5
+for column in 1 2 1 2 1 2; do
+  drop "$column"
+  sleep 2.6
+done
+drop 1
+sleep 2.6
+shot 5-won # four down column 1 with the line over them
+sleep 1.5
+shot 6-over
