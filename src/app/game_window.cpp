@@ -66,23 +66,23 @@ const QString kStopCaption = QStringLiteral("&Stop");
 
 }  // namespace
 
-GameWindow::GameWindow(frmMenu& menu, const GameWindowSpec& spec)
+GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       menu_(menu),
-      spec_(spec) {
+      layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(QString::fromUtf8(spec.name));
-  setWindowTitle(QString::fromUtf8(spec.caption));
-  setFixedSize(ui::sizeTw(spec.widthTw, spec.heightTw));
+  setObjectName(QString::fromUtf8(layout.name));
+  setWindowTitle(QString::fromUtf8(layout.caption));
+  setFixedSize(ui::sizeTw(layout.widthTw, layout.heightTw));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, spec.background);
+  pal.setColor(QPalette::Window, layout.background);
   setPalette(pal);
   setAutoFillBackground(true);
 
   buildButtons();
 
-  if (spec.message) {
-    const MessageStyle& m = *spec.message;
+  if (layout.message) {
+    const MessageStyle& m = *layout.message;
     lblMessage = new ui::Label(this);
     lblMessage->setObjectName("lblMessage");
     lblMessage->setGeometry(
@@ -102,7 +102,7 @@ GameWindow::~GameWindow() {
 
 void GameWindow::buildButtons() {
   const QFont buttonFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-  if (spec_.buttons == FrameButtons::Plain) {
+  if (layout_.buttons == FrameButtons::Plain) {
     auto plain = [&](QAbstractButton* GameWindow::*member, const char* name, const char* caption,
                      const QRect& placeTw) {
       auto* button = new QPushButton(QString::fromUtf8(caption), this);
@@ -111,15 +111,15 @@ void GameWindow::buildButtons() {
       button->setFont(buttonFont);
       this->*member = button;
     };
-    plain(&GameWindow::cmdHelp, "cmdHelp", "&Help", spec_.helpTw);
-    plain(&GameWindow::cmdExit, "cmdExit", "E&xit", spec_.exitTw);
+    plain(&GameWindow::cmdHelp, "cmdHelp", "&Help", layout_.helpTw);
+    plain(&GameWindow::cmdExit, "cmdExit", "E&xit", layout_.exitTw);
   } else {
-    const FrameLayout& layout = frameLayout(spec_.buttons);
+    const FrameLayout& layout = frameLayout(layout_.buttons);
     fraChoice = new ui::Panel(this);
     fraChoice->setObjectName("fraChoice");
-    fraChoice->setBackColor(spec_.choiceBack);
-    fraChoice->setGeometry(rectTw(spec_.choiceAtTw.x(), spec_.choiceAtTw.y(), layout.sizeTw.width(),
-                                  layout.sizeTw.height()));
+    fraChoice->setBackColor(layout_.choiceBack);
+    fraChoice->setGeometry(rectTw(layout_.choiceAtTw.x(), layout_.choiceAtTw.y(),
+                                  layout.sizeTw.width(), layout.sizeTw.height()));
     for (const ButtonPlace& place : layout.buttons) {
       auto* button = new ui::Button3D(QString::fromUtf8(place.caption), fraChoice);
       button->setObjectName(QString::fromUtf8(place.name));
@@ -136,15 +136,15 @@ void GameWindow::buildButtons() {
 }
 
 void GameWindow::Load() {
-  if (spec_.seedRandom) globalRandom().seedFromClock();
+  if (layout_.seedRandom) globalRandom().seedFromClock();
   if (optionsFactory_) options_ = optionsFactory_(this);
-  for (const QString& name : spec_.sounds) sounds_.insert(name, LoadWave(name));
+  for (const QString& name : layout_.sounds) sounds_.insert(name, LoadWave(name));
   running_ = false;
 
   const QScreen* screen = this->screen();
   if (screen != nullptr) {
     const QRect area = screen->geometry();
-    if (spec_.placement == Placement::FullScreenWidth) {
+    if (layout_.placement == Placement::FullScreenWidth) {
       setFixedWidth(area.width());
       move(area.left(), area.top() + (area.height() - height()) / 2);
     } else {
@@ -203,7 +203,7 @@ void GameWindow::showOptions() {
 }
 
 void GameWindow::showHelp() {
-  ui::platform().showHelp(this, spec_.helpContext);
+  ui::platform().showHelp(this, layout_.helpContext);
 }
 
 void GameWindow::exitClicked() {

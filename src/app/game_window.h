@@ -48,7 +48,7 @@ struct MessageStyle {
 };
 
 // What tells one game window's frame from another's; all measures in twips.
-struct GameWindowSpec {
+struct GameWindowLayout {
   const char* name;
   const char* caption;
   int widthTw;
@@ -72,7 +72,7 @@ struct GameWindowSpec {
 class GameWindow : public QWidget {
   Q_OBJECT
  public:
-  GameWindow(frmMenu& menu, const GameWindowSpec& spec);
+  GameWindow(frmMenu& menu, const GameWindowLayout& layout);
   ~GameWindow() override;
 
   // The load steps: seed the generator, make the options dialog unseen, load the sounds,
@@ -86,7 +86,7 @@ class GameWindow : public QWidget {
   // Clears the flag, restores the buttons, then the game's own end steps.
   void EndGame();
 
-  int helpContext() const { return spec_.helpContext; }
+  int helpContext() const { return layout_.helpContext; }
   QDialog* optionsDialog() const { return options_; }
   // The sound image loaded from `name` (empty when the file could not be read).
   QByteArray sound(const QString& name) const { return sounds_.value(name); }
@@ -123,7 +123,7 @@ class GameWindow : public QWidget {
   void buildButtons();
 
   frmMenu& menu_;
-  GameWindowSpec spec_;
+  GameWindowLayout layout_;
   bool running_ = false;
   bool leaving_ = false;
   QHash<QString, QByteArray> sounds_;

@@ -48,15 +48,15 @@ QRadioButton* option(QGroupBox* box, QButtonGroup* group, int id, const QString&
 
 }  // namespace
 
-TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsSpec& spec, QWidget* parent)
+TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          (spec.closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                            : Qt::WindowFlags())),
-      spec_(spec) {
-  setObjectName(QString::fromUtf8(spec.name));
-  setWindowTitle(QString::fromUtf8(spec.caption));
+                          (layout.closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                              : Qt::WindowFlags())),
+      layout_(layout) {
+  setObjectName(QString::fromUtf8(layout.name));
+  setWindowTitle(QString::fromUtf8(layout.caption));
   setWindowModality(Qt::WindowModal);
-  const bool withPlayers = spec.players != nullptr;
+  const bool withPlayers = layout.players != nullptr;
   setFixedSize(withPlayers ? ui::sizeTw(4485, 2700) : ui::sizeTw(4485, 2100));
 
   players_ = new QButtonGroup(this);
@@ -88,16 +88,16 @@ TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsSpec& spec, QWidget* paren
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::hide);
 
   connect(players_, &QButtonGroup::idClicked, this, [this](int i) {
-    Settings.*spec_.players = std::int16_t(i + 1);
+    Settings.*layout_.players = std::int16_t(i + 1);
     EnableOnePlayerOptions(i == 0);
   });
   connect(diffs_, &QButtonGroup::idClicked, this,
-          [this](int i) { Settings.*spec_.diff = std::int16_t(i + 1); });
+          [this](int i) { Settings.*layout_.diff = std::int16_t(i + 1); });
   connect(firsts_, &QButtonGroup::idClicked, this,
-          [this](int i) { Settings.*spec_.first = std::int16_t(i); });
+          [this](int i) { Settings.*layout_.first = std::int16_t(i); });
 
   new QShortcut(QKeySequence::HelpContents, this, this,
-                [this] { ui::platform().showHelp(this, spec_.helpContext); });
+                [this] { ui::platform().showHelp(this, layout_.helpContext); });
 
   // Load: centred on the screen, showing the choices in Settings.
   if (const QScreen* screen = this->screen()) {
@@ -105,16 +105,16 @@ TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsSpec& spec, QWidget* paren
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
   selectFromSettings();
-  if (withPlayers && Settings.*spec_.players == 2) EnableOnePlayerOptions(false);
+  if (withPlayers && Settings.*layout_.players == 2) EnableOnePlayerOptions(false);
 }
 
 void TwoSidedOptions::selectFromSettings() {
   auto select = [](QButtonGroup* group, int id) {
     if (QAbstractButton* button = group->button(id)) button->setChecked(true);
   };
-  if (spec_.players != nullptr) select(players_, Settings.*spec_.players - 1);
-  select(diffs_, Settings.*spec_.diff - 1);
-  select(firsts_, Settings.*spec_.first);
+  if (layout_.players != nullptr) select(players_, Settings.*layout_.players - 1);
+  select(diffs_, Settings.*layout_.diff - 1);
+  select(firsts_, Settings.*layout_.first);
 }
 
 void TwoSidedOptions::clear(QButtonGroup* group) {

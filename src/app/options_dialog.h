@@ -15,7 +15,7 @@ class QRadioButton;
 namespace app {
 
 // The fields and look of one member of the two-sided games' options dialog family.
-struct TwoSidedOptionsSpec {
+struct TwoSidedOptionsFields {
   const char* name;
   const char* caption;
   std::int16_t SettingsRecord::*players;  // null: no players frame
@@ -31,7 +31,7 @@ struct TwoSidedOptionsSpec {
 class TwoSidedOptions : public QDialog {
   Q_OBJECT
  public:
-  TwoSidedOptions(const TwoSidedOptionsSpec& spec, QWidget* parent);
+  TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent);
 
   // With one player the difficulty and first-player choices are enabled and selected again
   // from Settings; with two they are greyed out with nothing selected.
@@ -53,7 +53,7 @@ class TwoSidedOptions : public QDialog {
   void selectFromSettings();
   static void clear(QButtonGroup* group);
 
-  TwoSidedOptionsSpec spec_;
+  TwoSidedOptionsFields layout_;
   QButtonGroup* players_ = nullptr;
   QButtonGroup* firsts_ = nullptr;
   QButtonGroup* diffs_ = nullptr;

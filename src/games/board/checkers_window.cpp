@@ -13,14 +13,14 @@ namespace {
 
 const QColor kBack = vbColor(0x00FF0000);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmCheck",
-                        .caption = "Checkers",
-                        .widthTw = 8655,
-                        .heightTw = 5145,
-                        .background = kBack,
-                        .helpContext = 10,
-                        .sounds = {"uhoh.wav", "mtlbong.wav", "hibong.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmCheck",
+                          .caption = "Checkers",
+                          .widthTw = 8655,
+                          .heightTw = 5145,
+                          .background = kBack,
+                          .helpContext = 10,
+                          .sounds = {"uhoh.wav", "mtlbong.wav", "hibong.wav", "tada.wav"}};
   s.choiceAtTw = {480, 3360};
   s.choiceBack = kBack;
   s.message = app::MessageStyle{
@@ -30,7 +30,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   // The person always plays the computer here, so the labels never change.
   const ui::LabelLook side{.back = kBack, .fore = vbColor(0x0000FFFF)};
   ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, "You", side);

@@ -44,14 +44,14 @@ const QString kBallNames[] = {QStringLiteral("Orange ball"),
 const QString kYourTurn = QStringLiteral("Your Turn\rClick Column");
 const QString kComputersTurn = QStringLiteral("Computer's\rTurn");
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmFour",
-                        .caption = "Drop Four",
-                        .widthTw = 8235,
-                        .heightTw = 5190,
-                        .background = vbColor(0x00FFFF00),
-                        .helpContext = 7,
-                        .sounds = {"uhoh.wav", "pboing1.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmFour",
+                          .caption = "Drop Four",
+                          .widthTw = 8235,
+                          .heightTw = 5190,
+                          .background = vbColor(0x00FFFF00),
+                          .helpContext = 7,
+                          .sounds = {"uhoh.wav", "pboing1.wav", "tada.wav"}};
   s.choiceAtTw = {5400, 3600};
   s.choiceBack = vbColor(0x00FF0000);
   s.message = app::MessageStyle{.placeTw = {5520, 2280, 2295, 1215},
@@ -71,7 +71,8 @@ class PiecePicture : public ui::SvgPicture {
 
 }  // namespace
 
-frmFour::frmFour(app::frmMenu& menu) : GameWindow(menu, spec()), random_(&app::globalRandom()) {
+frmFour::frmFour(app::frmMenu& menu)
+    : GameWindow(menu, windowLayout()), random_(&app::globalRandom()) {
   for (int k = 0; k <= DropFour::kColumns; ++k) {
     Line1[std::size_t(k)] = new ui::Line(this, QStringLiteral("Line1%1").arg(k), Qt::black, 3);
     Line1[std::size_t(k)]->setPointsTw({X(k), kTop}, {X(k), kBottom});

@@ -13,14 +13,14 @@ namespace {
 
 const QColor kBack = vbColor(0x0000FFFF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmRev",
-                        .caption = "Reverse",
-                        .widthTw = 7950,
-                        .heightTw = 5190,
-                        .background = kBack,
-                        .helpContext = 9,
-                        .sounds = {"uhoh.wav", "skrplunk.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmRev",
+                          .caption = "Reverse",
+                          .widthTw = 7950,
+                          .heightTw = 5190,
+                          .background = kBack,
+                          .helpContext = 9,
+                          .sounds = {"uhoh.wav", "skrplunk.wav", "tada.wav"}};
   s.choiceAtTw = {5160, 3600};
   s.choiceBack = kBack;
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
@@ -31,7 +31,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmRev::frmRev(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmRev::frmRev(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook side{.back = kBack};
   setPlayerLabels(ui::fixedLabel(this, {}, {5040, 240, 1455, 375}, {}, side),
                   ui::fixedLabel(this, {}, {5025, 720, 1350, 375}, {}, side),

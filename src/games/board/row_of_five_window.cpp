@@ -11,14 +11,14 @@ using ui::vbColor;
 
 namespace {
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmFive",
-                        .caption = "Row of Five",
-                        .widthTw = 7950,
-                        .heightTw = 5190,
-                        .background = vbColor(0x00FFFFFF),
-                        .helpContext = 8,
-                        .sounds = {"uhoh.wav", "zipecho.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmFive",
+                          .caption = "Row of Five",
+                          .widthTw = 7950,
+                          .heightTw = 5190,
+                          .background = vbColor(0x00FFFFFF),
+                          .helpContext = 8,
+                          .sounds = {"uhoh.wav", "zipecho.wav", "tada.wav"}};
   s.choiceAtTw = {5160, 3480};
   s.choiceBack = vbColor(0x00000000);
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
@@ -29,7 +29,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmFive::frmFive(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmFive::frmFive(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   setPlayerLabels(ui::fixedLabel(this, {}, {5400, 240, 1455, 375}),
                   ui::fixedLabel(this, {}, {5400, 720, 1455, 375}),
                   &app::SettingsRecord::FivePlayers);

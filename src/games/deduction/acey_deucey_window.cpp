@@ -14,15 +14,16 @@ namespace {
 
 const QColor kRed = vbColor(0x000000FF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmAcey",
-                        .caption = "Acey Deucey",
-                        .widthTw = 6960,
-                        .heightTw = 6360,
-                        .background = vbColor(0x00FF0000),
-                        .helpContext = 16,
-                        .sounds = {"conwin.wav", "wow.wav", "boing.wav", "chimes.wav", "tada.wav"},
-                        .buttons = app::FrameButtons::Acey};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{
+      .name = "frmAcey",
+      .caption = "Acey Deucey",
+      .widthTw = 6960,
+      .heightTw = 6360,
+      .background = vbColor(0x00FF0000),
+      .helpContext = 16,
+      .sounds = {"conwin.wav", "wow.wav", "boing.wav", "chimes.wav", "tada.wav"},
+      .buttons = app::FrameButtons::Acey};
   s.choiceAtTw = {1320, 5400};
   s.choiceBack = kRed;
   s.message = app::MessageStyle{
@@ -32,7 +33,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   Frame1 = ui::panel(this, "Frame1", {360, 1440, 6255, 1335}, kRed);
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 12);
   const ui::LabelLook white{.back = kRed, .fore = vbColor(0x00FFFFFF), .font = titleFont};

@@ -15,14 +15,14 @@ namespace {
 const QColor kBlack = vbColor(0x00000000);
 const QColor kYellow = vbColor(0x0000FFFF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmCode",
-                        .caption = "Codebreaker",
-                        .widthTw = 8580,
-                        .heightTw = 5505,
-                        .background = kBlack,
-                        .helpContext = 3,
-                        .sounds = {"corkpop.wav", "uhoh.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmCode",
+                          .caption = "Codebreaker",
+                          .widthTw = 8580,
+                          .heightTw = 5505,
+                          .background = kBlack,
+                          .helpContext = 3,
+                          .sounds = {"corkpop.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {120, 3840};
   s.choiceBack = kBlack;
   s.message = app::MessageStyle{.placeTw = {240, 3480, 2415, 495},
@@ -37,7 +37,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   setFont(ui::font(QStringLiteral("Arial"), 18));
   // The message label reaches down behind the top edge of the button frame.
   fraChoice->raise();

@@ -14,17 +14,17 @@ namespace {
 
 const QColor kBackground = vbColor(0x00FFC0FF);
 
-app::GameWindowSpec spec() {
+app::GameWindowLayout windowLayout() {
   // The window takes the whole width of the screen when it loads; until then it is just wide
   // enough for the button frame.
-  app::GameWindowSpec s{.name = "frmConc",
-                        .caption = "Concentration",
-                        .widthTw = 8892,
-                        .heightTw = 5760,
-                        .background = kBackground,
-                        .helpContext = 1,
-                        .sounds = {"conwin.wav", "boing.wav", "tada.wav"},
-                        .placement = app::Placement::FullScreenWidth};
+  app::GameWindowLayout s{.name = "frmConc",
+                          .caption = "Concentration",
+                          .widthTw = 8892,
+                          .heightTw = 5760,
+                          .background = kBackground,
+                          .helpContext = 1,
+                          .sounds = {"conwin.wav", "boing.wav", "tada.wav"},
+                          .placement = app::Placement::FullScreenWidth};
   s.choiceAtTw = {6120, 4200};
   s.choiceBack = kBackground;
   s.message = app::MessageStyle{.placeTw = {3480, 4320, 2295, 1215},
@@ -35,7 +35,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook title{.back = kBackground,
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
                             .alignment = Qt::AlignHCenter};

@@ -13,17 +13,17 @@ namespace {
 
 const QColor kBackground = vbColor(0x00FFFF80);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmSimon",
-                        .caption = "Simon Says",
-                        .widthTw = 8190,
-                        .heightTw = 5910,
-                        .background = kBackground,
-                        .helpContext = 2,
-                        // The end sounds, then the sound of each box 1..9.
-                        .sounds = {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav", "boing.wav",
-                                   "pboing1.wav", "chimes.wav", "skrplunk.wav", "corkpop.wav",
-                                   "lgbubble.wav", "hibong.wav", "mtlbong.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmSimon",
+                          .caption = "Simon Says",
+                          .widthTw = 8190,
+                          .heightTw = 5910,
+                          .background = kBackground,
+                          .helpContext = 2,
+                          // The end sounds, then the sound of each box 1..9.
+                          .sounds = {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav",
+                                     "boing.wav", "pboing1.wav", "chimes.wav", "skrplunk.wav",
+                                     "corkpop.wav", "lgbubble.wav", "hibong.wav", "mtlbong.wav"}};
   s.choiceAtTw = {5400, 4320};
   s.choiceBack = kBackground;
   s.message = app::MessageStyle{
@@ -33,7 +33,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 15.75);
   const ui::LabelLook score{.back = kBackground,
                             .fore = vbColor(0x00FF0000),

@@ -16,15 +16,15 @@ const QColor kRed = vbColor(0x000000FF);
 const QColor kBlue = vbColor(0x00FF0000);
 const QColor kWhite = vbColor(0x00FFFFFF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmPeg",
-                        .caption = "Peg Puzzle",
-                        .widthTw = 9585,
-                        .heightTw = 6735,
-                        .background = vbColor(0x00E0E0E0),
-                        .helpContext = 14,
-                        .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
-                        .buttons = app::FrameButtons::Plain};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmPeg",
+                          .caption = "Peg Puzzle",
+                          .widthTw = 9585,
+                          .heightTw = 6735,
+                          .background = vbColor(0x00E0E0E0),
+                          .helpContext = 14,
+                          .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
+                          .buttons = app::FrameButtons::Plain};
   s.helpTw = {1080, 6000, 1215, 495};
   s.exitTw = {2520, 6000, 1215, 495};
   s.message = app::MessageStyle{.placeTw = {480, 240, 3855, 375},
@@ -39,7 +39,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmPeg::frmPeg(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmPeg::frmPeg(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   (new ui::Shape(this, "Shape5", {360, 120, 4095, 615}, kWhite, kRed, 3))->lower();
   new ui::Shape(this, "Shape10", {5160, 120, 4095, 615}, kBlue, kRed, 3);
   Label1 = ui::fixedLabel(this, "Label1", {5280, 240, 3855, 375}, "Finished Puzzle:",

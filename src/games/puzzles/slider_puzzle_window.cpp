@@ -10,15 +10,15 @@ using ui::vbColor;
 
 namespace {
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmSPuz",
-                        .caption = "Slider Puzzle",
-                        .widthTw = 8760,
-                        .heightTw = 5745,
-                        .background = vbColor(0x00FFC0C0),
-                        .helpContext = 11,
-                        .sounds = {"wow.wav", "uhoh.wav", "ding.wav", "space.wav"},
-                        .buttons = app::FrameButtons::Puzzle};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmSPuz",
+                          .caption = "Slider Puzzle",
+                          .widthTw = 8760,
+                          .heightTw = 5745,
+                          .background = vbColor(0x00FFC0C0),
+                          .helpContext = 11,
+                          .sounds = {"wow.wav", "uhoh.wav", "ding.wav", "space.wav"},
+                          .buttons = app::FrameButtons::Puzzle};
   s.choiceAtTw = {5520, 4800};
   s.choiceBack = vbColor(0x00FF0000);
   return s;
@@ -26,7 +26,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::FrameColors colors{vbColor(0x00FF0000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
   fraType = ui::optionFrame(
       this, "fraType", "Puzzle Type", {4800, 1320, 3615, 855}, colors, "optType",

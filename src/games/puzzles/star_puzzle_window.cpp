@@ -22,15 +22,15 @@ const QColor kYellow = vbColor(0x0000FFFF);
 const QColor kBlue = vbColor(0x00FF0000);
 const QColor kWhite = vbColor(0x00FFFFFF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmstar",
-                        .caption = "Star Puzzle",
-                        .widthTw = 8595,
-                        .heightTw = 6300,
-                        .background = kWhite,
-                        .helpContext = 13,
-                        .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
-                        .buttons = app::FrameButtons::Plain};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmstar",
+                          .caption = "Star Puzzle",
+                          .widthTw = 8595,
+                          .heightTw = 6300,
+                          .background = kWhite,
+                          .helpContext = 13,
+                          .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
+                          .buttons = app::FrameButtons::Plain};
   s.helpTw = {840, 5520, 1095, 495};
   s.exitTw = {2160, 5520, 1095, 495};
   s.message = app::MessageStyle{.placeTw = {240, 240, 3615, 375},
@@ -45,7 +45,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   (new ui::Shape(this, "Shape5", {120, 120, 3855, 615}, kYellow, kBlue, 3))->lower();
   new ui::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
   Label1 = ui::fixedLabel(this, "Label1", {4680, 240, 3615, 375}, "Finished Puzzle:",

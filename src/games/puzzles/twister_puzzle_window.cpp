@@ -13,15 +13,15 @@ namespace {
 
 const QColor kAqua = vbColor(0x00FFFF00);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmTwist",
-                        .caption = "Twister Puzzle",
-                        .widthTw = 9480,
-                        .heightTw = 6495,
-                        .background = kAqua,
-                        .helpContext = 12,
-                        .sounds = {"tada.wav", "uhoh.wav", "move.wav", "space.wav"},
-                        .buttons = app::FrameButtons::Puzzle};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmTwist",
+                          .caption = "Twister Puzzle",
+                          .widthTw = 9480,
+                          .heightTw = 6495,
+                          .background = kAqua,
+                          .helpContext = 12,
+                          .sounds = {"tada.wav", "uhoh.wav", "move.wav", "space.wav"},
+                          .buttons = app::FrameButtons::Puzzle};
   s.choiceAtTw = {6600, 5160};
   s.choiceBack = vbColor(0x00000000);
   return s;
@@ -29,7 +29,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   lblFinish = ui::fixedLabel(this, "lblFinish", {6120, 555, 1455, 855}, "Finished Puzzle:",
                              {.back = kAqua,
                               .fore = vbColor(0x00000000),

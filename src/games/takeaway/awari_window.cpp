@@ -13,14 +13,14 @@ namespace {
 
 const QColor kBack = vbColor(0x00FF00FF);
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmAwari",
-                        .caption = "Awari",
-                        .widthTw = 7755,
-                        .heightTw = 6465,
-                        .background = kBack,
-                        .helpContext = 6,
-                        .sounds = {"lgbubble.wav", "uhoh.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmAwari",
+                          .caption = "Awari",
+                          .widthTw = 7755,
+                          .heightTw = 6465,
+                          .background = kBack,
+                          .helpContext = 6,
+                          .sounds = {"lgbubble.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {4680, 4920};
   s.choiceBack = kBack;
   s.message = app::MessageStyle{
@@ -30,7 +30,7 @@ app::GameWindowSpec spec() {
 
 }  // namespace
 
-frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, spec()) {
+frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook side{.back = kBack, .alignment = Qt::AlignHCenter};
   ui::Label* left = ui::fixedLabel(this, {}, {120, 1680, 1455, 375}, {}, side);
   ui::Label* right = ui::fixedLabel(this, {}, {6240, 1680, 1470, 375}, {}, side);

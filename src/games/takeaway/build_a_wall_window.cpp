@@ -16,14 +16,14 @@ using ui::vbColor;
 
 namespace {
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmWall",
-                        .caption = "Build a Wall",
-                        .widthTw = 7020,
-                        .heightTw = 4755,
-                        .background = vbColor(0x00C0C0C0),
-                        .helpContext = 4,
-                        .sounds = {"chimes.wav", "uhoh.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmWall",
+                          .caption = "Build a Wall",
+                          .widthTw = 7020,
+                          .heightTw = 4755,
+                          .background = vbColor(0x00C0C0C0),
+                          .helpContext = 4,
+                          .sounds = {"chimes.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {4200, 3240};
   s.choiceBack = vbColor(0x00C0C0C0);
   s.message = app::MessageStyle{
@@ -40,7 +40,7 @@ constexpr TakeAwayWords kWords{.counting = "Adding",
 
 }  // namespace
 
-frmWall::frmWall(app::frmMenu& menu) : TakeAwayWindow(menu, spec(), game_, kWords) {
+frmWall::frmWall(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, kWords) {
   picBox = new WallArea(this, game_);
   fraBlocks = ui::captionFrame(this, "fraBlocks", "Blocks to Add", {2160, 3240, 1935, 1455});
   makePickButtons(

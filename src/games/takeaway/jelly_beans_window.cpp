@@ -15,14 +15,14 @@ using ui::vbColor;
 
 namespace {
 
-app::GameWindowSpec spec() {
-  app::GameWindowSpec s{.name = "frmBeans",
-                        .caption = "Jelly Beans",
-                        .widthTw = 6135,
-                        .heightTw = 4815,
-                        .background = vbColor(0x00FF8080),
-                        .helpContext = 5,
-                        .sounds = {"uhoh.wav", "laser2.wav", "tada.wav"}};
+app::GameWindowLayout windowLayout() {
+  app::GameWindowLayout s{.name = "frmBeans",
+                          .caption = "Jelly Beans",
+                          .widthTw = 6135,
+                          .heightTw = 4815,
+                          .background = vbColor(0x00FF8080),
+                          .helpContext = 5,
+                          .sounds = {"uhoh.wav", "laser2.wav", "tada.wav"}};
   s.choiceAtTw = {3360, 3240};
   s.choiceBack = vbColor(0x00FF8080);
   s.message = app::MessageStyle{
@@ -38,7 +38,7 @@ constexpr TakeAwayWords kWords{.counting = "Removing",
 
 }  // namespace
 
-frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, spec(), game_, kWords) {
+frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, kWords) {
   const QColor white = vbColor(0x00FFFFFF);
   fraBeans = ui::captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
                               {vbColor(0x00FF0000), white, white});

@@ -22,9 +22,9 @@ QColor countingColour(int colourNumber) {
   return ui::vbColor(kColours[static_cast<std::size_t>(std::clamp(colourNumber, 9, 14) - 9)]);
 }
 
-TakeAwayWindow::TakeAwayWindow(app::frmMenu& menu, const app::GameWindowSpec& spec,
+TakeAwayWindow::TakeAwayWindow(app::frmMenu& menu, const app::GameWindowLayout& layout,
                                TakeAwayTurns& turns, const TakeAwayWords& words)
-    : GameWindow(menu, spec), turns_(turns), words_(words), random_(&app::globalRandom()) {}
+    : GameWindow(menu, layout), turns_(turns), words_(words), random_(&app::globalRandom()) {}
 
 void TakeAwayWindow::makePickButtons(QGroupBox* frame, std::initializer_list<QPoint> placesTw,
                                      QSize sizeTw) {

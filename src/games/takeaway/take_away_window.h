@@ -44,7 +44,7 @@ class TakeAwayWindow : public app::GameWindow {
   void useRandom(app::Random& random) { random_ = &random; }
 
  protected:
-  TakeAwayWindow(app::frmMenu& menu, const app::GameWindowSpec& spec, TakeAwayTurns& turns,
+  TakeAwayWindow(app::frmMenu& menu, const app::GameWindowLayout& layout, TakeAwayTurns& turns,
                  const TakeAwayWords& words);
 
   // Makes cmdPick[0..] in `frame` at the places given (twips, within the frame) with the size
