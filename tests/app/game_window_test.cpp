@@ -40,7 +40,7 @@ struct WindowRow {
 
 const WindowRow kWindows[] = {
     {1, "frmConc", "Concentration", 0, 5760, 1, nullptr, true, nullptr},
-    {2, "frmSimon", "Simon Says", 8190, 5910, 2, nullptr, true, nullptr},
+    {2, "frmSimon", "Simon Says", 8190, 5910, 2, "optSimon", true, nullptr},
     {3, "frmCode", "Codebreaker", 8580, 5505, 3, nullptr, true, nullptr},
     {4, "frmWall", "Build a Wall", 7020, 4755, 4, "optWall", true, nullptr},
     {5, "frmBeans", "Jelly Beans", 6135, 4815, 5, "optBeans", true, nullptr},
