@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include "app/helpers.h"
 #include "app/menu_window.h"
@@ -93,7 +92,7 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
     lblMessage->setFont(ui::font(QString::fromUtf8(m.fontFamily), m.fontPoints, m.bold));
   }
 
-  new QShortcut(QKeySequence::HelpContents, this, this, &GameWindow::showHelp);
+  ui::addHelpKey(this, layout.helpContext);
 }
 
 GameWindow::~GameWindow() {
@@ -141,16 +140,10 @@ void GameWindow::Load() {
   for (const QString& name : layout_.sounds) sounds_.insert(name, LoadWave(name));
   running_ = false;
 
-  const QScreen* screen = this->screen();
-  if (screen != nullptr) {
-    const QRect area = screen->geometry();
-    if (layout_.placement == Placement::FullScreenWidth) {
-      setFixedWidth(area.width());
-      move(area.left(), area.top() + (area.height() - height()) / 2);
-    } else {
-      move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+  if (layout_.placement == Placement::FullScreenWidth && screen() != nullptr) {
+    setFixedWidth(screen()->geometry().width());
   }
+  ui::centreOnScreen(this);
   updatePlayerLabels();
   onLoad();
 }

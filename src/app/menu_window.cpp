@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QScreen>
-#include <QShortcut>
 
 #include "app/app_path.h"
 #include "app/settings.h"
@@ -63,18 +61,14 @@ frmMenu::frmMenu(QWidget* parent)
   cmdExit->setPicture(QStringLiteral(":/pictures/stop_sign.svg"), {33, 33});
   connect(cmdExit, &QAbstractButton::clicked, this, &frmMenu::ExitProgram);
 
-  new QShortcut(QKeySequence::HelpContents, this, this,
-                [this] { ui::platform().showHelp(this, 0); });
+  ui::addHelpKey(this, 0);
 }
 
 void frmMenu::Load(const QString& programFolder) {
   SetAppPath(programFolder);
   ui::platform().setHelpFile(AppFile(QStringLiteral("trova.hlp")));
   QDir::setCurrent(AppPath());
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
+  ui::centreOnScreen(this);
   LoadSettings();
   show();
 }

@@ -6,8 +6,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 
 #include "ui/fonts.h"
 #include "ui/platform.h"
@@ -48,16 +46,46 @@ QRadioButton* option(QGroupBox* box, QButtonGroup* group, int id, const QString&
 
 }  // namespace
 
-TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent)
+OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const char* caption, QSize sizeTw,
+                             bool closeButton, int helpContext)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          (layout.closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                              : Qt::WindowFlags())),
-      layout_(layout) {
-  setObjectName(QString::fromUtf8(layout.name));
-  setWindowTitle(QString::fromUtf8(layout.caption));
+                          (closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                       : Qt::WindowFlags())) {
+  setObjectName(QString::fromUtf8(name));
+  setWindowTitle(QString::fromUtf8(caption));
   setWindowModality(Qt::WindowModal);
+  setFixedSize(ui::sizeTw(sizeTw.width(), sizeTw.height()));
+  ui::addHelpKey(this, helpContext);
+  ui::centreOnScreen(this);
+}
+
+void OptionsDialog::addOkButton(QRect placeTw) {
+  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+  cmdOK->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void OptionsDialog::reject() {
+  // Escape keeps the choices, as OK does.
+  hide();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+  // Closed by its title bar: the same as OK, and the dialog is made afresh next time.
+  event->accept();
+  hide();
+  deleteLater();
+}
+
+TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent)
+    : OptionsDialog(parent, layout.name, layout.caption,
+                    layout.players != nullptr ? QSize(4485, 2700) : QSize(4485, 2100),
+                    layout.closeButton, layout.helpContext),
+      layout_(layout) {
   const bool withPlayers = layout.players != nullptr;
-  setFixedSize(withPlayers ? ui::sizeTw(4485, 2700) : ui::sizeTw(4485, 2100));
 
   players_ = new QButtonGroup(this);
   firsts_ = new QButtonGroup(this);
@@ -80,12 +108,7 @@ TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* p
                                      levels[i], {240, 240 + 360 * i, i == 1 ? 1212 : 1092, 372});
   }
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-  cmdOK->setGeometry(withPlayers ? rectTw(2880, 2040, 972, 492) : rectTw(2760, 1440, 972, 492));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::hide);
+  addOkButton(withPlayers ? QRect(2880, 2040, 972, 492) : QRect(2760, 1440, 972, 492));
 
   connect(players_, &QButtonGroup::idClicked, this, [this](int i) {
     Settings.*layout_.players = std::int16_t(i + 1);
@@ -96,14 +119,7 @@ TwoSidedOptions::TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* p
   connect(firsts_, &QButtonGroup::idClicked, this,
           [this](int i) { Settings.*layout_.first = std::int16_t(i); });
 
-  new QShortcut(QKeySequence::HelpContents, this, this,
-                [this] { ui::platform().showHelp(this, layout_.helpContext); });
-
-  // Load: centred on the screen, showing the choices in Settings.
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
+  // Load: showing the choices in Settings.
   selectFromSettings();
   if (withPlayers && Settings.*layout_.players == 2) EnableOnePlayerOptions(false);
 }
@@ -132,18 +148,6 @@ void TwoSidedOptions::EnableOnePlayerOptions(bool on) {
     clear(diffs_);
     clear(firsts_);
   }
-}
-
-void TwoSidedOptions::reject() {
-  // Escape keeps the choices, as OK does.
-  hide();
-}
-
-void TwoSidedOptions::closeEvent(QCloseEvent* event) {
-  // Closed by its title bar: the same as OK, and the dialog is made afresh next time.
-  event->accept();
-  hide();
-  deleteLater();
 }
 
 optFour::optFour(QWidget* parent)

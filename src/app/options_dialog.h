@@ -25,10 +25,28 @@ struct TwoSidedOptionsFields {
   int helpContext;
 };
 
+// What every options dialog of a game does: a fixed size, centred on the screen, shown
+// modally over its game window, F1 for the game's help topic; OK and Escape hide it and keep
+// it; closing it by the title bar does the same, and the window then makes it afresh.
+class OptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  QPushButton* cmdOK = nullptr;
+
+ protected:
+  OptionsDialog(QWidget* parent, const char* name, const char* caption, QSize sizeTw,
+                bool closeButton, int helpContext);
+  // The default button "&OK" at its place (twips), which hides the dialog.
+  void addOkButton(QRect placeTw);
+
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+};
+
 // Number of players, who goes first and difficulty. Every click writes its field of
 // Settings at once; OK hides the dialog and keeps it; closing it by the title bar does the
 // same, and the window then makes it afresh.
-class TwoSidedOptions : public QDialog {
+class TwoSidedOptions : public OptionsDialog {
   Q_OBJECT
  public:
   TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent);
@@ -43,11 +61,6 @@ class TwoSidedOptions : public QDialog {
   std::array<QRadioButton*, 2> optPlayer{};
   std::array<QRadioButton*, 2> optFirst{};
   std::array<QRadioButton*, 4> optDiff{};
-  QPushButton* cmdOK = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void selectFromSettings();

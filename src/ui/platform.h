@@ -36,6 +36,11 @@ class Platform {
   virtual void messageBox(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
+// Places a window in the middle of its screen.
+void centreOnScreen(QWidget* window);
+// F1 in `widget` shows the help topic with the context number (0: the contents).
+void addHelpKey(QWidget* widget, int context);
+
 // The platform in use; start-up installs the real one, tests a fake. Not owned.
 Platform& platform();
 void setPlatform(Platform* platform);

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/simon_options.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 
 #include "app/settings.h"
 #include "ui/controls/label.h"
@@ -29,13 +25,7 @@ constexpr int kMostBoxes = 9;
 }  // namespace
 
 optSimon::optSimon(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("optSimon");
-  setWindowTitle(QStringLiteral("Simon Says Options"));
-  setWindowModality(Qt::WindowModal);
-  setFixedSize(ui::sizeTw(4575, 2295));
-
+    : OptionsDialog(parent, "optSimon", "Simon Says Options", {4575, 2295}, true, kHelpContext) {
   Frame1 = ui::optionFrame(
       this, "Frame1", QStringLiteral("Items To Display"), {120, 120, 2052, 1452}, {},
       QStringLiteral("optType"),
@@ -67,21 +57,9 @@ optSimon::optSimon(QWidget* parent)
     showNumber();
   });
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-  cmdOK->setGeometry(ui::rectTw(1800, 1680, 972, 492));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::hide);
+  addOkButton({1800, 1680, 972, 492});
 
-  new QShortcut(QKeySequence::HelpContents, this, this,
-                [this] { ui::platform().showHelp(this, kHelpContext); });
-
-  // Load: centred on the screen, showing the choices in Settings.
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
+  // Load: showing the choices in Settings.
   if (Settings.SimonType >= 0 && Settings.SimonType < int(optType.size())) {
     optType[std::size_t(Settings.SimonType)]->setChecked(true);
   }
@@ -91,18 +69,6 @@ optSimon::optSimon(QWidget* parent)
 void optSimon::showNumber() {
   lblNumber->setText(QString::number(Settings.SimonItems));
   lblNumber->repaint();
-}
-
-void optSimon::reject() {
-  // Escape keeps the choices, as OK does.
-  hide();
-}
-
-void optSimon::closeEvent(QCloseEvent* event) {
-  // Closed by its title bar: the same as OK, and the dialog is made afresh next time.
-  event->accept();
-  hide();
-  deleteLater();
 }
 
 }  // namespace games

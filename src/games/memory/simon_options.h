@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "app/options_dialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -18,7 +19,7 @@ namespace games {
 // Simon Says options: the kind of items the boxes show and how many boxes are in play. Every
 // click writes its field of Settings at once; OK hides the dialog and keeps it; closing it by
 // the title bar does the same, and the window then makes it afresh.
-class optSimon : public QDialog {
+class optSimon : public app::OptionsDialog {
   Q_OBJECT
  public:
   explicit optSimon(QWidget* parent = nullptr);
@@ -28,11 +29,6 @@ class optSimon : public QDialog {
   std::array<QRadioButton*, 3> optType{};
   ui::Label* lblNumber = nullptr;
   ui::SpinButton* SpinButton1 = nullptr;
-  QPushButton* cmdOK = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void showNumber();
