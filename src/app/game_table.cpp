@@ -28,8 +28,12 @@ std::array<GameFactory, kGameCount>& factories() {
 }
 }  // namespace
 
-void RegisterGame(int index, GameFactory factory) {
-  factories().at(static_cast<std::size_t>(index)) = std::move(factory);
+void RegisterGame(Game game, GameFactory factory) {
+  factories().at(static_cast<std::size_t>(game)) = std::move(factory);
+}
+
+void UnregisterGames() {
+  factories().fill({});
 }
 
 const GameFactory& GameFactoryAt(int index) {

@@ -11,6 +11,25 @@ namespace app {
 
 class frmMenu;
 
+// The menu's game buttons, by index.
+enum class Game {
+  AceyDeucey,
+  Concentration,
+  SimonSays,
+  Codebreaker,
+  BuildAWall,
+  JellyBeans,
+  Awari,
+  DropFour,
+  RowOfFive,
+  Reverse,
+  Checkers,
+  SliderPuzzle,
+  TwisterPuzzle,
+  StarPuzzle,
+  PegPuzzle,
+};
+
 // One row per game button of the menu, in button-index order.
 struct GameEntry {
   const char* caption;
@@ -26,7 +45,9 @@ extern const std::array<GameEntry, kGameCount> kGameTable;
 using GameFactory = std::function<QWidget*(frmMenu& menu)>;
 
 // Games register their windows at start-up; a button with no window is shown disabled.
-void RegisterGame(int index, GameFactory factory);
+void RegisterGame(Game game, GameFactory factory);
 const GameFactory& GameFactoryAt(int index);
+// Forgets every registered window.
+void UnregisterGames();
 
 }  // namespace app

@@ -3,8 +3,10 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 #include "app/helpers.h"
 #include "app/menu_window.h"
@@ -68,7 +70,8 @@ const QString kStopCaption = QStringLiteral("&Stop");
 GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       menu_(menu),
-      layout_(layout) {
+      layout_(layout),
+      random_(&globalRandom()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QString::fromUtf8(layout.name));
   setWindowTitle(QString::fromUtf8(layout.caption));
@@ -93,6 +96,12 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
   }
 
   ui::addHelpKey(this, layout.helpContext);
+  if (layout.sides) {
+    const TwoSidedFields fields = *layout.sides;
+    const int help = layout.helpContext;
+    setOptionsDialog(
+        [fields, help](GameWindow* window) { return new TwoSidedOptions(fields, help, window); });
+  }
 }
 
 GameWindow::~GameWindow() {
@@ -170,21 +179,34 @@ void GameWindow::setMessage(const QString& text) {
   if (lblMessage) lblMessage->setText(text);
 }
 
+void GameWindow::showMessageNow(const QString& text) {
+  setMessage(text);
+  if (lblMessage) lblMessage->repaint();
+}
+
+void GameWindow::playSound(const QString& name, int mode) {
+  PlayWave(sound(name), mode);
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position() * ui::kTwipsPerPixel;
+  MouseDownTw(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+}
+
 void GameWindow::setOptionsDialog(std::function<QDialog*(GameWindow*)> factory) {
   optionsFactory_ = std::move(factory);
 }
 
-void GameWindow::setPlayerLabels(ui::Label* first, ui::Label* second,
-                                 std::int16_t SettingsRecord::*playersField) {
+void GameWindow::setPlayerLabels(ui::Label* first, ui::Label* second) {
   lblPlayer = {first, second};
   first->setObjectName("lblPlayer0");
   second->setObjectName("lblPlayer1");
-  playersField_ = playersField;
 }
 
 void GameWindow::updatePlayerLabels() {
-  if (playersField_ == nullptr) return;
-  const bool two = Settings.*playersField_ == 2;
+  if (lblPlayer[0] == nullptr) return;
+  const bool two =
+      layout_.sides && layout_.sides->players != nullptr && Settings.*layout_.sides->players == 2;
   lblPlayer[0]->setText(two ? QStringLiteral("Player 1") : QStringLiteral("You"));
   lblPlayer[1]->setText(two ? QStringLiteral("Player 2") : QStringLiteral("Computer"));
 }

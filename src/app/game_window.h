@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/options_dialog.h"
 #include "app/settings.h"
 
 class QAbstractButton;
@@ -25,6 +26,7 @@ class Panel;
 namespace app {
 
 class frmMenu;
+class Random;
 
 // Which buttons a game window's frame holds.
 enum class FrameButtons {
@@ -64,6 +66,8 @@ struct GameWindowLayout {
   std::optional<MessageStyle> message{};
   Placement placement = Placement::Centred;
   bool seedRandom = true;
+  // A two-sided game's options: the frame makes its dialog and fills its player labels.
+  std::optional<TwoSidedFields> sides{};
 };
 
 // The frame every game window shares: loading and placing itself, the button frame, the
@@ -86,11 +90,16 @@ class GameWindow : public QWidget {
   // Clears the flag, restores the buttons, then the game's own end steps.
   void EndGame();
 
+  const GameWindowLayout& layout() const { return layout_; }
   int helpContext() const { return layout_.helpContext; }
   QDialog* optionsDialog() const { return options_; }
   // The sound image loaded from `name` (empty when the file could not be read).
   QByteArray sound(const QString& name) const { return sounds_.value(name); }
   void setMessage(const QString& text);
+
+  // The generator of the games played in this window: the program's own unless a test gives
+  // its scripted one.
+  void useRandom(Random& random) { random_ = &random; }
 
   QAbstractButton* cmdNew = nullptr;
   QAbstractButton* cmdOptions = nullptr;
@@ -105,15 +114,25 @@ class GameWindow : public QWidget {
   virtual void onLoad() {}
   virtual void onNewGame() {}
   virtual void onEndGame() {}
+  // A mouse-down on the window itself (any button), at (x, y) in twips.
+  virtual void MouseDownTw(int /*xTw*/, int /*yTw*/) {}
+
+  Random& random() { return *random_; }
+  // The message, painted at once: for a text that stands during a pause or a sound.
+  void showMessageNow(const QString& text);
+  // Plays the sound loaded from `name`: mode 0 returns when it has ended, mode 1 at once.
+  void playSound(const QString& name, int mode = 0);
 
   // The options dialog, made unseen at load and again after it was closed by its title bar.
+  // A two-sided game declares its options in its layout instead.
   void setOptionsDialog(std::function<QDialog*(GameWindow*)> factory);
-  // Player labels reading "You"/"Computer" or "Player 1"/"Player 2" by the players field;
-  // set at load and at each New Game.
-  void setPlayerLabels(ui::Label* first, ui::Label* second,
-                       std::int16_t SettingsRecord::*playersField);
+  // The player labels: "You"/"Computer" or "Player 1"/"Player 2" by the players field of the
+  // window's options, set at load and at each New Game; fixed when the person always plays
+  // the computer.
+  void setPlayerLabels(ui::Label* first, ui::Label* second);
 
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void exitClicked();
@@ -129,7 +148,7 @@ class GameWindow : public QWidget {
   QHash<QString, QByteArray> sounds_;
   std::function<QDialog*(GameWindow*)> optionsFactory_;
   QPointer<QDialog> options_;
-  std::int16_t SettingsRecord::*playersField_ = nullptr;
+  Random* random_;
 };
 
 // A factory for the menu: makes the window and runs its load steps.

@@ -27,6 +27,7 @@ class frmMenu : public QWidget {
 
   // Hides the menu and opens the game of button `index`.
   void OpenGame(int index);
+  void OpenGame(Game game) { OpenGame(static_cast<int>(game)); }
   // Shows the menu again after a game window has closed.
   void ReturnFromGame();
   // Hides the menu, writes the settings and ends the program.

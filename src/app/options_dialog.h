@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "app/settings.h"
 
@@ -12,17 +13,22 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+namespace ui {
+class Label;
+class SpinButton;
+}  // namespace ui
+
 namespace app {
 
-// The fields and look of one member of the two-sided games' options dialog family.
-struct TwoSidedOptionsFields {
+// The options of a two-sided game, declared next to its window: the dialog's name and
+// caption and the three fields of Settings it writes.
+struct TwoSidedFields {
   const char* name;
   const char* caption;
-  std::int16_t SettingsRecord::*players;  // null: no players frame
+  std::int16_t SettingsRecord::*players;  // null: always against the computer, no players frame
   std::int16_t SettingsRecord::*diff;
   std::int16_t SettingsRecord::*first;
-  bool closeButton;
-  int helpContext;
+  bool closeButton = true;
 };
 
 // What every options dialog of a game does: a fixed size, centred on the screen, shown
@@ -43,13 +49,22 @@ class OptionsDialog : public QDialog {
   void reject() override;
 };
 
+// Option buttons 0.. standing for the values first, first + 1, .. of a field of Settings: the
+// button of the field's value is selected now, and a click writes the field at once.
+QButtonGroup* bindOptions(QObject* owner, std::span<QRadioButton* const> buttons,
+                          std::int16_t SettingsRecord::*field, int first = 0);
+// A spin button stepping a field of Settings within lo..hi; `shown` shows the value, now and
+// after every step.
+void bindSpin(ui::SpinButton* spin, ui::Label* shown, std::int16_t SettingsRecord::*field, int lo,
+              int hi);
+
 // Number of players, who goes first and difficulty. Every click writes its field of
 // Settings at once; OK hides the dialog and keeps it; closing it by the title bar does the
 // same, and the window then makes it afresh.
 class TwoSidedOptions : public OptionsDialog {
   Q_OBJECT
  public:
-  TwoSidedOptions(const TwoSidedOptionsFields& layout, QWidget* parent);
+  TwoSidedOptions(const TwoSidedFields& fields, int helpContext, QWidget* parent);
 
   // With one player the difficulty and first-player choices are enabled and selected again
   // from Settings; with two they are greyed out with nothing selected.
@@ -64,48 +79,11 @@ class TwoSidedOptions : public OptionsDialog {
 
  private:
   void selectFromSettings();
-  static void clear(QButtonGroup* group);
 
-  TwoSidedOptionsFields layout_;
+  TwoSidedFields fields_;
   QButtonGroup* players_ = nullptr;
   QButtonGroup* firsts_ = nullptr;
   QButtonGroup* diffs_ = nullptr;
-};
-
-class optFour : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optFour(QWidget* parent = nullptr);
-};
-class optFive : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optFive(QWidget* parent = nullptr);
-};
-class optRev : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optRev(QWidget* parent = nullptr);
-};
-class optWall : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optWall(QWidget* parent = nullptr);
-};
-class optBeans : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optBeans(QWidget* parent = nullptr);
-};
-class optAwari : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optAwari(QWidget* parent = nullptr);
-};
-class optCheck : public TwoSidedOptions {
-  Q_OBJECT
- public:
-  explicit optCheck(QWidget* parent = nullptr);
 };
 
 }  // namespace app

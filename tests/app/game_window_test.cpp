@@ -7,101 +7,82 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include "app/app_path.h"
-#include "app/menu_window.h"
 #include "app/options_dialog.h"
 #include "app/settings.h"
-#include "games/register_games.h"
-#include "support/fake_platform.h"
+#include "support/game_window_fixture.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/twips.h"
 
 namespace {
 
+using app::Game;
 using app::GameWindow;
 using app::SettingsRecord;
 
 struct WindowRow {
-  int index;  // menu button
+  Game game;
   const char* name;
-  const char* caption;
-  int widthTw;  // 0: as wide as the screen
-  int heightTw;
-  int helpContext;
+  bool fullWidth;       // as wide as the screen
   const char* options;  // the options dialog's name, or null
   bool newGame;
   std::int16_t SettingsRecord::*players;  // player labels follow this field, or null
 };
 
 const WindowRow kWindows[] = {
-    {1, "frmConc", "Concentration", 0, 5760, 1, nullptr, true, nullptr},
-    {2, "frmSimon", "Simon Says", 8190, 5910, 2, "optSimon", true, nullptr},
-    {3, "frmCode", "Codebreaker", 8580, 5505, 3, nullptr, true, nullptr},
-    {4, "frmWall", "Build a Wall", 7020, 4755, 4, "optWall", true, nullptr},
-    {5, "frmBeans", "Jelly Beans", 6135, 4815, 5, "optBeans", true, nullptr},
-    {6, "frmAwari", "Awari", 7755, 6465, 6, "optAwari", true, &SettingsRecord::AwariPlayers},
-    {7, "frmFour", "Drop Four", 8235, 5190, 7, "optFour", true, &SettingsRecord::FourPlayers},
-    {8, "frmFive", "Row of Five", 7950, 5190, 8, "optFive", true, &SettingsRecord::FivePlayers},
-    {9, "frmRev", "Reverse", 7950, 5190, 9, "optRev", true, &SettingsRecord::RevPlayers},
-    {10, "frmCheck", "Checkers", 8655, 5145, 10, "optCheck", true, nullptr},
-    {11, "frmSPuz", "Slider Puzzle", 8760, 5745, 11, nullptr, false, nullptr},
-    {12, "frmTwist", "Twister Puzzle", 9480, 6495, 12, nullptr, false, nullptr},
-    {13, "frmstar", "Star Puzzle", 8595, 6300, 13, nullptr, false, nullptr},
-    {14, "frmPeg", "Peg Puzzle", 9585, 6735, 14, nullptr, false, nullptr},
-    {0, "frmAcey", "Acey Deucey", 6960, 6360, 16, nullptr, true, nullptr},
+    {Game::Concentration, "frmConc", true, nullptr, true, nullptr},
+    {Game::SimonSays, "frmSimon", false, "optSimon", true, nullptr},
+    {Game::Codebreaker, "frmCode", false, nullptr, true, nullptr},
+    {Game::BuildAWall, "frmWall", false, "optWall", true, nullptr},
+    {Game::JellyBeans, "frmBeans", false, "optBeans", true, nullptr},
+    {Game::Awari, "frmAwari", false, "optAwari", true, &SettingsRecord::AwariPlayers},
+    {Game::DropFour, "frmFour", false, "optFour", true, &SettingsRecord::FourPlayers},
+    {Game::RowOfFive, "frmFive", false, "optFive", true, &SettingsRecord::FivePlayers},
+    {Game::Reverse, "frmRev", false, "optRev", true, &SettingsRecord::RevPlayers},
+    {Game::Checkers, "frmCheck", false, "optCheck", true, nullptr},
+    {Game::SliderPuzzle, "frmSPuz", false, nullptr, false, nullptr},
+    {Game::TwisterPuzzle, "frmTwist", false, nullptr, false, nullptr},
+    {Game::StarPuzzle, "frmstar", false, nullptr, false, nullptr},
+    {Game::PegPuzzle, "frmPeg", false, nullptr, false, nullptr},
+    {Game::AceyDeucey, "frmAcey", false, nullptr, true, nullptr},
 };
 
-class GameWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    games::RegisterGames();
-    menu = std::make_unique<app::frmMenu>();
-    menu->Load(dir.path());
-  }
-  void TearDown() override {
-    menu.reset();
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
-    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-    app::Settings = SettingsRecord{};
-  }
-  GameWindow* open(int index) {
-    menu->OpenGame(index);
-    return qobject_cast<GameWindow*>(menu->currentGame());
-  }
-  static void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+using GameWindows = testing_support::GameWindowTest;
 
-  QTemporaryDir dir;
-  testing_support::FakePlatform fake;
-  std::unique_ptr<app::frmMenu> menu;
-};
+QAbstractButton* menuButton(const app::frmMenu& menu, Game game) {
+  return menu.cmdChoice[std::size_t(game)];
+}
 
-TEST_F(GameWindows, EachOpensFromTheMenuAtItsSizeWithItsHelpAndReturns) {
+TEST_F(GameWindows, EachOpensFromTheMenuWithItsHelpAndReturns) {
+  QFile helpFile(QStringLiteral(TROVALO_TEST_APP_DIR "trova.hlp"));
+  ASSERT_TRUE(helpFile.open(QIODevice::ReadOnly));
+  const QString helpText = QString::fromUtf8(helpFile.readAll());
   for (const WindowRow& row : kWindows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(menu->cmdChoice[std::size_t(row.index)]->isEnabled());
-    QTest::mouseClick(menu->cmdChoice[std::size_t(row.index)], Qt::LeftButton);
-    QPointer<GameWindow> window = qobject_cast<GameWindow*>(menu->currentGame());
+    QAbstractButton* button = menuButton(*menu, row.game);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<GameWindow> window = current();
     ASSERT_TRUE(window);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->objectName(), row.name);
-    EXPECT_EQ(window->windowTitle(), row.caption);
+    EXPECT_EQ(window->windowTitle(), button->text()) << "named as on the menu";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    if (row.widthTw == 0) {
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a fixed size";
+    if (row.fullWidth) {
       EXPECT_EQ(window->width(), window->screen()->geometry().width());
       EXPECT_EQ(window->x(), 0);
-      EXPECT_EQ(window->height(), ui::px(row.heightTw));
-    } else {
-      EXPECT_EQ(window->size(), ui::sizeTw(row.widthTw, row.heightTw));
+    }
+    // Every control lies inside the window.
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || child->isHidden()) continue;
+      EXPECT_TRUE(window->rect().contains(child->geometry()))
+          << child->objectName().toStdString() << " lies outside the window";
     }
     EXPECT_FALSE(window->GameRunning());
     EXPECT_EQ(window->cmdExit->text(), "E&xit");
@@ -112,8 +93,11 @@ TEST_F(GameWindows, EachOpensFromTheMenuAtItsSizeWithItsHelpAndReturns) {
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F1);
     QTest::mouseClick(window->cmdHelp, Qt::LeftButton);
-    const QString help = QStringLiteral("help %1").arg(row.helpContext);
+    // F1 and Help show the window's own topic, which the help file holds.
+    const QString help = QStringLiteral("help %1").arg(window->helpContext());
     EXPECT_EQ(fake.log, QStringList({help, help}));
+    EXPECT_TRUE(helpText.contains(QStringLiteral("id=\"topic-%1\"").arg(window->helpContext())))
+        << help.toStdString();
 
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     flushDeletes();
@@ -127,7 +111,7 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
   for (const WindowRow& row : kWindows) {
     if (!row.newGame) continue;
     SCOPED_TRACE(row.name);
-    GameWindow* window = open(row.index);
+    GameWindow* window = open(row.game);
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
     EXPECT_TRUE(window->GameRunning());
@@ -151,7 +135,7 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     flushDeletes();
     EXPECT_FALSE(old);
-    GameWindow* again = open(row.index);
+    GameWindow* again = open(row.game);
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->GameRunning());
     EXPECT_TRUE(again->cmdNew->isEnabled());
@@ -160,8 +144,30 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
   }
 }
 
+TEST_F(GameWindows, ACloseRequestLeavesNoWindowButByItsExitButton) {
+  for (const WindowRow& row : kWindows) {
+    SCOPED_TRACE(row.name);
+    QPointer<GameWindow> window = open(row.game);
+    ASSERT_TRUE(window);
+    for (bool running : {false, true}) {
+      if (running && !row.newGame) continue;
+      if (running) QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+      // What a window manager or a task bar asks for, without the title bar's button.
+      EXPECT_FALSE(window->close());
+      flushDeletes();
+      ASSERT_TRUE(window) << "the window is still there";
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_FALSE(menu->isVisible()) << "the menu stays hidden behind its game";
+      EXPECT_EQ(window->GameRunning(), running);
+    }
+    leave();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(menu->isVisible());
+  }
+}
+
 TEST_F(GameWindows, AccessKeysPressTheFrameButtons) {
-  GameWindow* window = open(7);
+  GameWindow* window = open(Game::DropFour);
   QApplication::setActiveWindow(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
@@ -175,7 +181,7 @@ TEST_F(GameWindows, PlayerLabelsChangeOnlyAtNewGame) {
     if (row.players == nullptr) continue;
     SCOPED_TRACE(row.name);
     app::Settings.*row.players = 1;
-    GameWindow* window = open(row.index);
+    GameWindow* window = open(row.game);
     ASSERT_NE(window, nullptr);
     auto texts = [&] {
       return QStringList({window->lblPlayer[0]->text(), window->lblPlayer[1]->text()});
@@ -193,7 +199,7 @@ TEST_F(GameWindows, PlayerLabelsChangeOnlyAtNewGame) {
 
 // The two-sided options dialogs, each with its fields and its defaults.
 struct OptionsRow {
-  int index;
+  Game game;
   const char* name;
   const char* caption;
   std::int16_t SettingsRecord::*players;
@@ -203,19 +209,19 @@ struct OptionsRow {
 };
 
 const OptionsRow kOptions[] = {
-    {7, "optFour", "Drop Four Options", &SettingsRecord::FourPlayers, &SettingsRecord::FourDiff,
-     &SettingsRecord::FourFirst, false},
-    {8, "optFive", "Row of Five Options", &SettingsRecord::FivePlayers, &SettingsRecord::FiveDiff,
-     &SettingsRecord::FiveFirst, true},
-    {9, "optRev", "Reverse Options", &SettingsRecord::RevPlayers, &SettingsRecord::RevDiff,
-     &SettingsRecord::RevFirst, true},
-    {4, "optWall", "Build a Wall Options", &SettingsRecord::WallPlayers, &SettingsRecord::WallDiff,
-     &SettingsRecord::WallFirst, true},
-    {5, "optBeans", "Jelly Beans Options", &SettingsRecord::BeansPlayers,
+    {Game::DropFour, "optFour", "Drop Four Options", &SettingsRecord::FourPlayers,
+     &SettingsRecord::FourDiff, &SettingsRecord::FourFirst, false},
+    {Game::RowOfFive, "optFive", "Row of Five Options", &SettingsRecord::FivePlayers,
+     &SettingsRecord::FiveDiff, &SettingsRecord::FiveFirst, true},
+    {Game::Reverse, "optRev", "Reverse Options", &SettingsRecord::RevPlayers,
+     &SettingsRecord::RevDiff, &SettingsRecord::RevFirst, true},
+    {Game::BuildAWall, "optWall", "Build a Wall Options", &SettingsRecord::WallPlayers,
+     &SettingsRecord::WallDiff, &SettingsRecord::WallFirst, true},
+    {Game::JellyBeans, "optBeans", "Jelly Beans Options", &SettingsRecord::BeansPlayers,
      &SettingsRecord::BeansDiff, &SettingsRecord::BeansFirst, true},
-    {6, "optAwari", "Awari Options", &SettingsRecord::AwariPlayers, &SettingsRecord::AwariDiff,
-     &SettingsRecord::AwariFirst, true},
-    {10, "optCheck", "Checkers Options", nullptr, &SettingsRecord::CheckDiff,
+    {Game::Awari, "optAwari", "Awari Options", &SettingsRecord::AwariPlayers,
+     &SettingsRecord::AwariDiff, &SettingsRecord::AwariFirst, true},
+    {Game::Checkers, "optCheck", "Checkers Options", nullptr, &SettingsRecord::CheckDiff,
      &SettingsRecord::CheckFirst, true},
 };
 
@@ -235,7 +241,7 @@ TEST_F(GameWindows, OptionsDialogsWriteAtOnceAndRememberOnePlayerChoices) {
   const SettingsRecord defaults;
   for (const OptionsRow& row : kOptions) {
     SCOPED_TRACE(row.name);
-    GameWindow* window = open(row.index);
+    GameWindow* window = open(row.game);
     ASSERT_NE(window, nullptr);
     auto* dialog = qobject_cast<app::TwoSidedOptions*>(window->optionsDialog());
     ASSERT_NE(dialog, nullptr);

@@ -22,7 +22,7 @@ class Menu : public ::testing::Test {
   void TearDown() override {
     app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
     app::Settings = app::SettingsRecord{};
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
+    app::UnregisterGames();
   }
   QByteArray savedFile() {
     QFile f(dir.filePath("trova5.ini"));
@@ -101,16 +101,16 @@ TEST_F(Menu, ExitAndClosingBothSaveTheSettings) {
 
 TEST_F(Menu, AGameButtonHidesTheMenuUntilTheGameReturns) {
   QPointer<QWidget> opened;
-  app::RegisterGame(7, [&](app::frmMenu&) {
+  app::RegisterGame(app::Game::DropFour, [&](app::frmMenu&) {
     opened = new QWidget;
     opened->setAttribute(Qt::WA_DeleteOnClose);
     return opened.data();
   });
   app::frmMenu menu;
   menu.Load(dir.path());
-  ASSERT_TRUE(menu.cmdChoice[7]->isEnabled());
-  EXPECT_FALSE(menu.cmdChoice[8]->isEnabled());
-  QTest::mouseClick(menu.cmdChoice[7], Qt::LeftButton);
+  ASSERT_TRUE(menu.cmdChoice[std::size_t(app::Game::DropFour)]->isEnabled());
+  EXPECT_FALSE(menu.cmdChoice[std::size_t(app::Game::RowOfFive)]->isEnabled());
+  QTest::mouseClick(menu.cmdChoice[std::size_t(app::Game::DropFour)], Qt::LeftButton);
   ASSERT_TRUE(opened);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_FALSE(menu.isVisible());

@@ -39,18 +39,4 @@ TEST(Shuffle, TwoGivesBothOrdersByTheDraw) {
   }
 }
 
-TEST(Random, DrawsStayInTheUnitInterval) {
-  app::Random random;
-  double lo = 1, hi = 0;
-  for (int i = 0; i < 100000; ++i) {
-    const double x = random.next();
-    ASSERT_GE(x, 0.0);
-    ASSERT_LT(x, 1.0);
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
-  }
-  EXPECT_LT(lo, 0.01);
-  EXPECT_GT(hi, 0.99);
-}
-
 }  // namespace

@@ -19,6 +19,7 @@ bool FakePlatform::playSound(const QByteArray& image, bool untilDone) {
   const QString name = names_.value(image, QStringLiteral("?"));
   log << (untilDone ? QStringLiteral("sound %1 wait").arg(name)
                     : QStringLiteral("sound %1").arg(name));
+  if (onSound) onSound(log.last());
   return true;
 }
 
@@ -33,6 +34,7 @@ void FakePlatform::beep() {
 void FakePlatform::wait(double seconds) {
   now += seconds;
   log << QStringLiteral("wait %1").arg(seconds);
+  if (onWait) onWait(seconds);
 }
 
 void FakePlatform::showHelp(QWidget*, int context) {

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 #include "support/qt_printers.h"
 #include "ui/platform.h"
@@ -12,6 +13,7 @@ namespace testing_support {
 // Waits no time and writes down what the program asked for, in order:
 // "sound tada.wav" (played, returning at once), "sound tada.wav wait" (played to its end),
 // "stop", "beep", "wait 0.5", "help 7", "help contents", "message Too Many Moves!".
+// A test can also look at the windows whenever the program pauses or starts a sound.
 class FakePlatform : public ui::Platform {
  public:
   FakePlatform();
@@ -20,6 +22,8 @@ class FakePlatform : public ui::Platform {
   QStringList log;
   QString helpFile;
   double now = 0;
+  std::function<void(double seconds)> onWait;
+  std::function<void(const QString& logLine)> onSound;
 
   void soundLoaded(const QString& name, const QByteArray& image) override;
   bool playSound(const QByteArray& image, bool untilDone) override;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/checkers_window.h"
 
-#include "app/options_dialog.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
@@ -25,6 +24,11 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = kBack;
   s.message = app::MessageStyle{
       .placeTw = {240, 1680, 3135, 1455}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x00FF0000)};
+  s.sides = app::TwoSidedFields{.name = "optCheck",
+                                .caption = "Checkers Options",
+                                .players = nullptr,
+                                .diff = &app::SettingsRecord::CheckDiff,
+                                .first = &app::SettingsRecord::CheckFirst};
   return s;
 }
 
@@ -35,8 +39,7 @@ frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook side{.back = kBack, .fore = vbColor(0x0000FFFF)};
   ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, "You", side);
   ui::Label* computer = ui::fixedLabel(this, {}, {360, 960, 1335, 375}, "Computer", side);
-  setPlayerLabels(you, computer, nullptr);
-  setOptionsDialog([](GameWindow* window) { return new app::optCheck(window); });
+  setPlayerLabels(you, computer);
 }
 
 }  // namespace games

@@ -39,11 +39,6 @@ constexpr int kLastCell = 67;
 
 }  // namespace
 
-float DropFour::RandomMoveChanceFor(int difficulty) {
-  constexpr float kChances[] = {1.0f, 0.5f, 0.25f, 0.0f};
-  return kChances[std::clamp(difficulty, 1, 4) - 1];
-}
-
 void DropFour::Clear() {
   ScanCells.fill(kBorder);
   for (int c = 1; c <= kColumns; ++c)
@@ -53,6 +48,23 @@ void DropFour::Clear() {
   Turn = 1;
   GameResult = kGoesOn;
   winLine = {};
+}
+
+void DropFour::NewGame(const NewGameChoices& choices) {
+  Clear();
+  startTurns(choices);
+}
+
+void DropFour::EndMove(int column, int row) {
+  if (CheckFour(column, row) == kGoesOn) {
+    passTurn();
+  } else {
+    endGame(GameResult);
+  }
+}
+
+int DropFour::ComputerMove(app::Random& random) const {
+  return PieceCount == 0 ? FirstComputerColumn(random) : ComputerColumn(random);
 }
 
 int DropFour::LandingRow(int column) const {
@@ -140,15 +152,12 @@ int DropFour::FallbackCandidates(std::array<int, 35>& list) const {
   return n;
 }
 
-int DropFour::ComputerColumn(app::Random& random) {
+int DropFour::ComputerColumn(app::Random& random) const {
   int m = PatternScan();
   if (m == 0) {
     std::array<int, 35> list{};
     const int n = FallbackCandidates(list);
-    if (n == 0) {
-      GameResult = kNoMove;
-      return 0;
-    }
+    if (n == 0) return 0;
     m = list[random.below(n)];
   }
   int column = m % 10;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/random.h"
+#include "games/two_sided.h"
 
 namespace games {
 
@@ -13,7 +14,7 @@ namespace games {
 //
 // Cells are (column 1..7 from the left, row 1..6 from the top); row 6 is the bottom. A cell
 // holds 0 (empty), 1 (you or Player 1) or 2 (the computer or Player 2).
-class DropFour {
+class DropFour : public TwoSidedTurns {
  public:
   static constexpr int kColumns = 7;
   static constexpr int kRows = 6;
@@ -30,19 +31,17 @@ class DropFour {
     bool operator==(const WinLine&) const = default;
   };
 
-  // Results kept in GameResult.
+  // Results kept in GameResult besides the winning side.
   static constexpr int kGoesOn = 0;
   static constexpr int kGridFull = -1;
   static constexpr int kNoMove = -2;
 
   DropFour() { Clear(); }
 
-  // Chance that the computer drops into a random open column: 1.0, 0.5, 0.25, 0.0 for
-  // difficulty 1 "Easiest" .. 4 "Difficult"; a value outside 1..4 counts as the nearest one.
-  static float RandomMoveChanceFor(int difficulty);
-
   // An empty grid with side 1 to move and nothing found.
   void Clear();
+  // An empty grid and the turns of a new game: against the computer it may begin.
+  void NewGame(const NewGameChoices& choices);
 
   int at(int column, int row) const { return Grid[column][row]; }
   bool ColumnFull(int column) const { return Grid[column][1] != 0; }
@@ -56,11 +55,20 @@ class DropFour {
   // and, with four, winLine.
   int CheckFour(int column, int row);
 
+  // After the piece of side Turn came to rest at (column, row): the four-in-a-row test, then
+  // the game ends with its result or the turn passes.
+  void EndMove(int column, int row);
+  // The computer found no move: the game ends without a winner.
+  void NoMove() { endGame(kNoMove); }
+
+  // The computer's column for its move: on an empty grid any column alike, else
+  // ComputerColumn. Changes nothing.
+  int ComputerMove(app::Random& random) const;
   // The computer's column for its move (side 2): the pattern scan, or the fallback list when
   // no pattern applies, then, with chance RandomMoveChance, a random open column instead.
   // Draws: one for a fallback choice, one always for the chance, one for each random column
-  // tried. Returns 0, with GameResult = kNoMove, when the fallback finds nothing.
-  int ComputerColumn(app::Random& random);
+  // tried. Returns 0 when the fallback finds nothing.
+  int ComputerColumn(app::Random& random) const;
   // The computer's opening drop when it begins: any of the seven columns alike.
   static int FirstComputerColumn(app::Random& random) { return random.below(kColumns) + 1; }
 
@@ -78,9 +86,6 @@ class DropFour {
   // around it, so every neighbour of a playing cell is a valid index.
   std::array<std::int16_t, 110> ScanCells{};
   int PieceCount = 0;
-  int Turn = 1;
-  int GameResult = kGoesOn;
-  float RandomMoveChance = 0.0f;
   WinLine winLine{};
 
  private:

@@ -3,11 +3,8 @@
 
 #include <QMouseEvent>
 #include <QStringList>
-#include <cmath>
 
 #include "app/helpers.h"
-#include "app/options_dialog.h"
-#include "app/random.h"
 #include "app/settings.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line.h"
@@ -22,27 +19,14 @@ using ui::vbColor;
 
 namespace {
 
-// The grid, in twips: vertical line k at X(k), horizontal line k at Y(k), one cell between.
-constexpr int kCell = 720;
-constexpr int kLeft = 120;
-constexpr int kTop = 720;
-constexpr int X(int k) {
-  return kLeft + kCell * k;
-}
-constexpr int Y(int k) {
-  return kTop + kCell * k;
-}
-constexpr int kBottom = Y(DropFour::kRows);    // 5040
-constexpr int kRight = X(DropFour::kColumns);  // 5160
+constexpr BoardGrid kGrid{
+    .left = 120, .top = 720, .cell = 720, .columns = DropFour::kColumns, .rows = DropFour::kRows};
 constexpr int kPieceSize = 495;
 
 const QString kBalls[] = {QStringLiteral(":/pictures/ball_orange.svg"),
                           QStringLiteral(":/pictures/ball_bw.svg")};
 const QString kBallNames[] = {QStringLiteral("Orange ball"),
                               QStringLiteral("Black-and-white ball")};
-
-const QString kYourTurn = QStringLiteral("Your Turn\rClick Column");
-const QString kComputersTurn = QStringLiteral("Computer's\rTurn");
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.name = "frmFour",
@@ -57,7 +41,25 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5520, 2280, 2295, 1215},
                                 .back = vbColor(0x00FFFFFF),
                                 .fore = vbColor(0x00FF0000)};
+  s.sides = app::TwoSidedFields{.name = "optFour",
+                                .caption = "Drop Four Options",
+                                .players = &app::SettingsRecord::FourPlayers,
+                                .diff = &app::SettingsRecord::FourDiff,
+                                .first = &app::SettingsRecord::FourFirst,
+                                .closeButton = false};
   return s;
+}
+
+TurnWords words() {
+  return {.yourTurn = QStringLiteral("Your Turn\rClick Column"),
+          .playerTurn = QStringLiteral("Player %1's Turn\rClick Column"),
+          .computerTurn = QStringLiteral("Computer's\rTurn"),
+          // The computer's piece shows above its column for a pause of its own.
+          .computerPause = 0,
+          .stopped = QStringLiteral("\rGame Over\r"),
+          .over = QStringLiteral("Game Over\r"),
+          .otherResults = {{DropFour::kGridFull, QStringLiteral("No Winner!")},
+                           {DropFour::kNoMove, QStringLiteral("No Winner!")}}};
 }
 
 // A piece on the grid: it takes the clicks made on it, so they choose no column.
@@ -71,25 +73,16 @@ class PiecePicture : public ui::SvgPicture {
 
 }  // namespace
 
-frmFour::frmFour(app::frmMenu& menu)
-    : GameWindow(menu, windowLayout()), random_(&app::globalRandom()) {
-  for (int k = 0; k <= DropFour::kColumns; ++k) {
-    Line1[std::size_t(k)] = new ui::Line(this, QStringLiteral("Line1%1").arg(k), Qt::black, 3);
-    Line1[std::size_t(k)]->setPointsTw({X(k), kTop}, {X(k), kBottom});
-  }
-  for (int k = 0; k <= DropFour::kRows; ++k) {
-    Line2[std::size_t(k)] = new ui::Line(this, QStringLiteral("Line2%1").arg(k), Qt::black, 3);
-    Line2[std::size_t(k)]->setPointsTw({kLeft, Y(k)}, {kRight, Y(k)});
-  }
+frmFour::frmFour(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
+  grid = layGridLines(this, kGrid, Qt::black, 3);
   linWin = new ui::Line(this, QStringLiteral("linWin"), vbColor(0x00FF0000), 3);
   linWin->setAccessibleName(QStringLiteral("Winning line"));
   linWin->hide();
 
   fraKey = ui::panel(this, "fraChoice1", {5400, 600, 2655, 1575}, vbColor(0x00FF0000));
   const ui::LabelLook side{.back = vbColor(0x00FF0000), .fore = vbColor(0x0000FFFF)};
-  ui::Label* first = ui::fixedLabel(fraKey, {}, {240, 360, 1455, 375}, {}, side);
-  ui::Label* second = ui::fixedLabel(fraKey, {}, {240, 960, 1455, 375}, {}, side);
-  setPlayerLabels(first, second, &app::SettingsRecord::FourPlayers);
+  setPlayerLabels(ui::fixedLabel(fraKey, {}, {240, 360, 1455, 375}, {}, side),
+                  ui::fixedLabel(fraKey, {}, {240, 960, 1455, 375}, {}, side));
   for (int i = 0; i < 2; ++i) {
     auto* ball = new ui::SvgPicture(kBalls[i], fraKey);
     ball->setObjectName(QStringLiteral("imgBall%1").arg(i));
@@ -97,117 +90,41 @@ frmFour::frmFour(app::frmMenu& menu)
     ball->setGeometry(ui::rectTw(1920, 240 + 600 * i, kPieceSize, kPieceSize));
     imgBall[std::size_t(i)] = ball;
   }
-  setOptionsDialog([](GameWindow* window) { return new app::optFour(window); });
 }
 
 void frmFour::onLoad() {
-  uhoh_ = sound(QStringLiteral("uhoh.wav"));
-  pboing_ = sound(QStringLiteral("pboing1.wav"));
-  tada_ = sound(QStringLiteral("tada.wav"));
   game_.Clear();
   describeBoard();
 }
 
-bool frmFour::twoPlayers() const {
-  return app::Settings.FourPlayers == 2;
-}
-
-void frmFour::showMessageNow(const QString& text) {
-  setMessage(text);
-  if (lblMessage) lblMessage->repaint();
-}
-
-void frmFour::showTurn() {
-  if (twoPlayers()) {
-    showMessageNow(QStringLiteral("Player %1's Turn\rClick Column").arg(game_.Turn));
-  } else {
-    showMessageNow(kYourTurn);
-  }
-}
-
-void frmFour::onNewGame() {
+void frmFour::startGame(const NewGameChoices& choices) {
   linWin->hide();
-  game_.RandomMoveChance = DropFour::RandomMoveChanceFor(app::Settings.FourDiff);
   for (ui::SvgPicture* piece : imgBoard) delete piece;
   imgBoard.clear();
-  game_.Clear();
+  game_.NewGame(choices);
   describeBoard();
   update();
-
-  if (!twoPlayers() && app::Settings.FourFirst == 1) {
-    showMessageNow(kComputersTurn);
-    game_.Turn = 2;
-    const int column = DropFour::FirstComputerColumn(*random_);
-    AddPiece(column);
-    app::Wait(0.5);
-    DropPiece(column);
-  }
-  game_.Turn = 1;
-  showTurn();
-}
-
-void frmFour::onEndGame() {
-  const bool two = twoPlayers();
-  switch (game_.GameResult) {
-    case DropFour::kGoesOn:  // stopped
-      setMessage(QStringLiteral("\rGame Over\r"));
-      break;
-    case 1:
-      setMessage(two ? QStringLiteral("Game Over\rPlayer 1 Wins!")
-                     : QStringLiteral("Game Over\rYou Win!"));
-      break;
-    case 2:
-      setMessage(two ? QStringLiteral("Game Over\rPlayer 2 Wins!")
-                     : QStringLiteral("Game Over\rComputer Wins!"));
-      break;
-    default:
-      setMessage(QStringLiteral("Game Over\rNo Winner!"));
-      break;
-  }
-  game_.GameResult = DropFour::kGoesOn;
-}
-
-void frmFour::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * ui::kTwipsPerPixel;
-  MouseDownTw(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
 }
 
 void frmFour::MouseDownTw(int xTw, int yTw) {
-  if (!GameRunning() || yTw > kBottom || xTw <= kLeft || xTw > kRight) return;
-  const int column = (xTw - kLeft - 1) / kCell + 1;
-  if (game_.ColumnFull(column)) {
-    app::PlayWave(uhoh_, 0);
-    return;
-  }
-  AddPiece(column);
-  app::Wait(1.0);
-  const int row = DropPiece(column);
-  game_.CheckFour(column, row);
-
-  if (game_.GameResult == DropFour::kGoesOn) {
-    game_.Turn = 3 - game_.Turn;
-    if (twoPlayers()) {
-      showTurn();
-      return;
-    }
-    showMessageNow(kComputersTurn);
-    ComputerMove();
-    if (game_.GameResult == DropFour::kGoesOn) {
-      game_.Turn = 1;
-      showMessageNow(kYourTurn);
-      return;
-    }
-  }
-  finish();
+  if (yTw > kGrid.bottom()) return;
+  const int column = kGrid.columnAt(xTw);
+  if (column != 0) playerMove(column);
 }
 
-void frmFour::ComputerMove() {
-  const int column = game_.ComputerColumn(*random_);
-  if (column == 0) return;  // no move found: the game ends without a winner
+MoveStatus frmFour::playMove(int column) {
+  if (column == 0) {
+    game_.NoMove();
+    return MoveStatus::kPlayed;
+  }
+  if (game_.ColumnFull(column)) return MoveStatus::kRefused;
+  const bool computer = game_.computerToMove();
   AddPiece(column);
-  app::Wait(0.5);
+  app::Wait(computer ? 0.5 : 1.0);
   const int row = DropPiece(column);
-  game_.CheckFour(column, row);
+  game_.EndMove(column, row);
+  if (game_.winner() != 0) ShowWinLine();
+  return MoveStatus::kPlayed;
 }
 
 void frmFour::AddPiece(int column) {
@@ -216,9 +133,9 @@ void frmFour::AddPiece(int column) {
   piece->setObjectName(QStringLiteral("imgBoard%1").arg(imgBoard.size() + 1));
   piece->setAccessibleName(kBallNames[side - 1]);
   // Centred in its column, in the row-high space just above the grid.
-  const int inset = (kCell - kPieceSize) / 2;
-  piece->setGeometry(
-      ui::rectTw(X(column - 1) + inset, Y(0) - kCell + inset, kPieceSize, kPieceSize));
+  const int inset = (kGrid.cell - kPieceSize) / 2;
+  piece->setGeometry(ui::rectTw(kGrid.x(column - 1) + inset, kGrid.y(0) - kGrid.cell + inset,
+                                kPieceSize, kPieceSize));
   piece->stackUnder(linWin);
   imgBoard.push_back(piece);
   piece->show();
@@ -230,11 +147,11 @@ int frmFour::DropPiece(int column) {
   const int row = game_.LandingRow(column);
   for (int r = 1; r <= row; ++r) {
     const QRect before = piece->geometry();
-    piece->move(before.x(), ui::px(Y(r) - kCell + (kCell - kPieceSize) / 2));
+    piece->move(before.x(), ui::px(kGrid.y(r) - kGrid.cell + (kGrid.cell - kPieceSize) / 2));
     // Where the piece was shows the window behind it again before the step sounds.
     repaint(before.adjusted(-1, -1, 1, 1));
     piece->repaint();
-    app::PlayWave(pboing_, 0);
+    playSound(QStringLiteral("pboing1.wav"));
   }
   game_.DropPiece(column);
   describeBoard();
@@ -245,6 +162,8 @@ void frmFour::ShowWinLine() {
   const DropFour::WinLine& w = game_.winLine;
   const int ce = w.column;
   const int re = w.row;
+  auto X = [](int k) { return kGrid.x(k); };
+  auto Y = [](int k) { return kGrid.y(k); };
   QPoint from;
   QPoint to;
   switch (w.direction) {
@@ -268,13 +187,6 @@ void frmFour::ShowWinLine() {
   linWin->setPointsTw(from, to);
   linWin->raise();
   linWin->show();
-}
-
-void frmFour::finish() {
-  if (game_.GameResult > 0) ShowWinLine();
-  EndGame();
-  if (lblMessage) lblMessage->repaint();
-  app::PlayWave(tada_, 0);
 }
 
 void frmFour::describeBoard() {

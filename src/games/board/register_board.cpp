@@ -10,10 +10,10 @@
 namespace games {
 
 void RegisterBoardGames() {
-  app::RegisterGame(7, app::gameWindowFactory<frmFour>());
-  app::RegisterGame(8, app::gameWindowFactory<frmFive>());
-  app::RegisterGame(9, app::gameWindowFactory<frmRev>());
-  app::RegisterGame(10, app::gameWindowFactory<frmCheck>());
+  app::RegisterGame(app::Game::DropFour, app::gameWindowFactory<frmFour>());
+  app::RegisterGame(app::Game::RowOfFive, app::gameWindowFactory<frmFive>());
+  app::RegisterGame(app::Game::Reverse, app::gameWindowFactory<frmRev>());
+  app::RegisterGame(app::Game::Checkers, app::gameWindowFactory<frmCheck>());
 }
 
 }  // namespace games

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/reverse_window.h"
 
-#include "app/options_dialog.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
@@ -26,6 +25,11 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
                                 .back = vbColor(0x00000000),
                                 .fore = vbColor(0x0000FF00)};
+  s.sides = app::TwoSidedFields{.name = "optRev",
+                                .caption = "Reverse Options",
+                                .players = &app::SettingsRecord::RevPlayers,
+                                .diff = &app::SettingsRecord::RevDiff,
+                                .first = &app::SettingsRecord::RevFirst};
   return s;
 }
 
@@ -34,12 +38,10 @@ app::GameWindowLayout windowLayout() {
 frmRev::frmRev(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook side{.back = kBack};
   setPlayerLabels(ui::fixedLabel(this, {}, {5040, 240, 1455, 375}, {}, side),
-                  ui::fixedLabel(this, {}, {5025, 720, 1350, 375}, {}, side),
-                  &app::SettingsRecord::RevPlayers);
+                  ui::fixedLabel(this, {}, {5025, 720, 1350, 375}, {}, side));
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {7080, 240, 735, 375}, "2", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {7080, 720, 735, 375}, "2", score);
-  setOptionsDialog([](GameWindow* window) { return new app::optRev(window); });
 }
 
 }  // namespace games

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/row_of_five_window.h"
 
-#include "app/options_dialog.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
@@ -24,6 +23,11 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
                                 .back = vbColor(0x0000FFFF),
                                 .fore = vbColor(0x00FF0000)};
+  s.sides = app::TwoSidedFields{.name = "optFive",
+                                .caption = "Row of Five Options",
+                                .players = &app::SettingsRecord::FivePlayers,
+                                .diff = &app::SettingsRecord::FiveDiff,
+                                .first = &app::SettingsRecord::FiveFirst};
   return s;
 }
 
@@ -31,9 +35,7 @@ app::GameWindowLayout windowLayout() {
 
 frmFive::frmFive(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   setPlayerLabels(ui::fixedLabel(this, {}, {5400, 240, 1455, 375}),
-                  ui::fixedLabel(this, {}, {5400, 720, 1455, 375}),
-                  &app::SettingsRecord::FivePlayers);
-  setOptionsDialog([](GameWindow* window) { return new app::optFive(window); });
+                  ui::fixedLabel(this, {}, {5400, 720, 1455, 375}));
 }
 
 }  // namespace games

@@ -8,8 +8,8 @@
 namespace games {
 
 void RegisterDeductionGames() {
-  app::RegisterGame(0, app::gameWindowFactory<frmAcey>());
-  app::RegisterGame(3, app::gameWindowFactory<frmCode>());
+  app::RegisterGame(app::Game::AceyDeucey, app::gameWindowFactory<frmAcey>());
+  app::RegisterGame(app::Game::Codebreaker, app::gameWindowFactory<frmCode>());
 }
 
 }  // namespace games

@@ -8,8 +8,8 @@
 namespace games {
 
 void RegisterMemoryGames() {
-  app::RegisterGame(1, app::gameWindowFactory<frmConc>());
-  app::RegisterGame(2, app::gameWindowFactory<frmSimon>());
+  app::RegisterGame(app::Game::Concentration, app::gameWindowFactory<frmConc>());
+  app::RegisterGame(app::Game::SimonSays, app::gameWindowFactory<frmSimon>());
 }
 
 }  // namespace games

@@ -14,8 +14,6 @@
 
 namespace games {
 
-using app::Settings;
-
 namespace {
 
 constexpr int kHelpContext = 2;
@@ -30,10 +28,7 @@ optSimon::optSimon(QWidget* parent)
       this, "Frame1", QStringLiteral("Items To Display"), {120, 120, 2052, 1452}, {},
       QStringLiteral("optType"),
       {{"Colors", {240, 240}}, {"Shapes", {240, 600}}, {"Pictures", {240, 960}}}, optType);
-  for (std::size_t i = 0; i < optType.size(); ++i) {
-    connect(optType[i], &QRadioButton::clicked, this,
-            [i] { Settings.SimonType = std::int16_t(i); });
-  }
+  bindOptions(this, optType, &app::SettingsRecord::SimonType);
 
   Frame2 =
       ui::captionFrame(this, "Frame2", QStringLiteral("Number of Items"), {2400, 120, 2052, 1452});
@@ -48,27 +43,9 @@ optSimon::optSimon(QWidget* parent)
   SpinButton1->setObjectName("SpinButton1");
   SpinButton1->setGeometry(ui::rectTw(1320, 600, 252, 372));
   SpinButton1->setAccessibleName(QStringLiteral("Number of Items"));
-  connect(SpinButton1, &ui::SpinButton::SpinUp, this, [this] {
-    if (Settings.SimonItems != kMostBoxes) ++Settings.SimonItems;
-    showNumber();
-  });
-  connect(SpinButton1, &ui::SpinButton::SpinDown, this, [this] {
-    if (Settings.SimonItems != kFewestBoxes) --Settings.SimonItems;
-    showNumber();
-  });
+  bindSpin(SpinButton1, lblNumber, &app::SettingsRecord::SimonItems, kFewestBoxes, kMostBoxes);
 
   addOkButton({1800, 1680, 972, 492});
-
-  // Load: showing the choices in Settings.
-  if (Settings.SimonType >= 0 && Settings.SimonType < int(optType.size())) {
-    optType[std::size_t(Settings.SimonType)]->setChecked(true);
-  }
-  showNumber();
-}
-
-void optSimon::showNumber() {
-  lblNumber->setText(QString::number(Settings.SimonItems));
-  lblNumber->repaint();
 }
 
 }  // namespace games

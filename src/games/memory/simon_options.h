@@ -29,9 +29,6 @@ class optSimon : public app::OptionsDialog {
   std::array<QRadioButton*, 3> optType{};
   ui::Label* lblNumber = nullptr;
   ui::SpinButton* SpinButton1 = nullptr;
-
- private:
-  void showNumber();
 };
 
 }  // namespace games

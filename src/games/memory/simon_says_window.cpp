@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/simon_says_window.h"
 
-#include <QFile>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPolygonF>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "app/helpers.h"
-#include "app/random.h"
 #include "app/settings.h"
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
-#include "ui/controls/svg_picture.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/twips.h"
@@ -36,13 +28,6 @@ const char* const kBoxSounds[] = {"zipecho.wav",  "boing.wav",    "pboing1.wav",
                                   "chimes.wav",   "skrplunk.wav", "corkpop.wav",
                                   "lgbubble.wav", "hibong.wav",   "mtlbong.wav"};
 
-// Pictures 1..9.
-const char* const kPictures[] = {"simon_ball",   "simon_gift",         "simon_bear",
-                                 "simon_blocks", "simon_duck",         "simon_hamburger",
-                                 "simon_hotdog", "simon_banana_split", "simon_clown"};
-const char* const kPictureNames[] = {"Beach ball",    "Wrapped gift",  "Teddy bear",
-                                     "Letter blocks", "Duck on water", "Hamburger",
-                                     "Hot dog",       "Banana split",  "Clown"};
 const char* const kShapeNames[] = {"Square",   "Tall rectangle", "Wide rectangle",
                                    "Circle",   "Flat ellipse",   "Tall ellipse",
                                    "Triangle", "Hexagon",        "Octagon"};
@@ -54,140 +39,9 @@ QColor ItemColor(int k) {
   return ui::qbColor(16 - k);
 }
 
-// Boxes 1..9 three by three, in twips.
-QRect boxPlaceTw(int k) {
-  constexpr int lefts[] = {240, 1920, 3600};
-  constexpr int tops[] = {120, 2040, 3960};
-  return {lefts[(k - 1) % 3], tops[(k - 1) / 3], 1572, 1812};
-}
-
-// Shapes 1 to 6 are measured in whole twips, 7 to 9 in whole pixels; `w` and `h` are the
-// drawing area in pixels. The painter draws in pixels.
-double twipsPart(double fraction, int pixels) {
-  return std::round(fraction * ui::twips(pixels)) / ui::kTwipsPerPixel;
-}
-QPolygonF polygon(std::initializer_list<std::pair<double, double>> corners, int w, int h) {
-  QPolygonF points;
-  for (const auto& [fx, fy] : corners) points << QPointF(std::round(fx * w), std::round(fy * h));
-  return points;
-}
-
-void drawShape(QPainter& p, int shape, int w, int h) {
-  const auto rect = [&](double fx, double fy) {
-    const double x = twipsPart(fx, w);
-    const double y = twipsPart(fy, h);
-    p.drawRect(QRectF(QPointF(x, y), QPointF(w - x, h - y)));
-  };
-  const auto ellipse = [&](double rx, double ry) {
-    p.drawEllipse(QPointF(twipsPart(0.5, w), twipsPart(0.5, h)), rx, ry);
-  };
-  const double radius = twipsPart(0.45, w);
-  switch (shape) {
-    case 1:
-      rect(0.15, 0.15);
-      break;
-    case 2:
-      rect(0.3, 0.05);
-      break;
-    case 3:
-      rect(0.05, 0.3);
-      break;
-    case 4:
-      ellipse(radius, radius);
-      break;
-    case 5:
-      ellipse(radius, radius / 2);
-      break;
-    case 6:
-      ellipse(radius / 2, radius);
-      break;
-    case 7:
-      p.drawPolygon(polygon({{0.05, 0.95}, {0.5, 0.05}, {0.95, 0.95}}, w, h));
-      break;
-    case 8:
-      p.drawPolygon(polygon(
-          {{0.05, 0.5}, {0.25, 0.05}, {0.75, 0.05}, {0.95, 0.5}, {0.75, 0.95}, {0.25, 0.95}}, w,
-          h));
-      break;
-    case 9:
-      p.drawPolygon(polygon({{0.05, 0.3},
-                             {0.3, 0.05},
-                             {0.7, 0.05},
-                             {0.95, 0.3},
-                             {0.95, 0.7},
-                             {0.7, 0.95},
-                             {0.3, 0.95},
-                             {0.05, 0.7}},
-                            w, h));
-      break;
-    default:
-      break;
-  }
-}
-
 const QString kClickThisButton = QStringLiteral("\rClick This Button");
 
 }  // namespace
-
-SimonBox::SimonBox(int k, QWidget* parent) : QWidget(parent), k_(k) {
-  setObjectName(QStringLiteral("picHidden%1").arg(k));
-  setAccessibleName(QStringLiteral("Box %1").arg(k));
-  setGeometry(ui::rectTw(boxPlaceTw(k).x(), boxPlaceTw(k).y(), boxPlaceTw(k).width(),
-                         boxPlaceTw(k).height()));
-}
-
-void SimonBox::clearBox(const QColor& back) {
-  back_ = back;
-  shape_ = 0;
-  picture_ = 0;
-  setAccessibleDescription({});
-  update();
-}
-
-void SimonBox::showShape(int shape, const QColor& fill) {
-  shape_ = shape;
-  fill_ = fill;
-  update();
-}
-
-void SimonBox::showPicture(int picture) {
-  picture_ = picture;
-  setAccessibleDescription(QString::fromUtf8(kPictureNames[picture - 1]));
-  update();
-}
-
-void SimonBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), back_);
-  // A thin sunken edge; the drawing area lies inside it.
-  p.setPen(Qt::darkGray);
-  p.drawLine(0, 0, width() - 1, 0);
-  p.drawLine(0, 0, 0, height() - 1);
-  p.setPen(Qt::lightGray);
-  p.drawLine(width() - 1, 1, width() - 1, height() - 1);
-  p.drawLine(1, height() - 1, width() - 1, height() - 1);
-  const int w = width() - 2;
-  const int h = height() - 2;
-  p.translate(1, 1);
-  p.setRenderHint(QPainter::Antialiasing);
-  if (shape_ != 0) {
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(fill_);
-    drawShape(p, shape_, w, h);
-  }
-  if (picture_ != 0) {
-    const QString resource =
-        QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(kPictures[picture_ - 1]));
-    if (QFile::exists(resource))
-      p.drawPixmap(0, 0, ui::svgPixmap(resource, {w, h}, devicePixelRatioF()));
-  }
-}
-
-void SimonBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit clicked(k_);
-  }
-}
 
 namespace {
 
@@ -211,8 +65,7 @@ app::GameWindowLayout windowLayout() {
 
 }  // namespace
 
-frmSimon::frmSimon(app::frmMenu& menu)
-    : GameWindow(menu, windowLayout()), random_(&app::globalRandom()) {
+frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 15.75);
   const ui::LabelLook score{.back = kBackground,
                             .fore = vbColor(0x00FF0000),
@@ -264,12 +117,6 @@ frmSimon::frmSimon(app::frmMenu& menu)
 }
 
 void frmSimon::onLoad() {
-  tada_ = sound(QStringLiteral("tada.wav"));
-  uhoh_ = sound(QStringLiteral("uhoh.wav"));
-  space_ = sound(QStringLiteral("space.wav"));
-  for (int k = 1; k <= SimonSays::kBoxes; ++k) {
-    boxSound_[std::size_t(k)] = sound(QString::fromUtf8(kBoxSounds[k - 1]));
-  }
   showBests(Settings.SimonItems);
 }
 
@@ -284,11 +131,6 @@ void frmSimon::showBests(int boxes) {
   showBest(2, Settings.SimonAllTimeName[n], Settings.SimonAllTimeBest[n]);
 }
 
-void frmSimon::showMessageNow(const QString& text) {
-  setMessage(text);
-  lblMessage->repaint();
-}
-
 void frmSimon::onNewGame() {
   const int boxes = std::clamp<int>(Settings.SimonItems, 2, SimonSays::kBoxes);
   type_ = Settings.SimonType;
@@ -298,7 +140,7 @@ void frmSimon::onNewGame() {
     picHidden[std::size_t(k)]->hide();
     picHidden[std::size_t(k)]->clearBox(Qt::white);
   }
-  game_.NewGame(boxes, *random_);
+  game_.NewGame(boxes, random());
   for (int k = 1; k <= boxes; ++k) {
     DrawBoxItem(k);
     picHidden[std::size_t(k)]->show();
@@ -333,7 +175,7 @@ void frmSimon::FlashBox(int k) {
   box->clearBox(ui::qbColor(game_.FlashColor()));
   box->repaint();
   // Lit for as long as the box's sound plays.
-  app::PlayWave(boxSound_[std::size_t(k)], 0);
+  playSound(QString::fromUtf8(kBoxSounds[k - 1]));
   box->clearBox(Qt::white);
   box->repaint();
   DrawBoxItem(k);
@@ -349,7 +191,7 @@ void frmSimon::SeePattern() {
     EndGame();
     return;
   }
-  game_.Grow(*random_);
+  game_.Grow(random());
   for (int i = 1; i <= game_.PatternLength(); ++i) FlashBox(game_.Pattern(i));
   showMessageNow(QStringLiteral("Repeat Pattern\rBy Clicking\rOn Boxes"));
 }
@@ -364,14 +206,14 @@ void frmSimon::BoxClicked(int k) {
     case SimonSays::Click::Complete:
       lblScore[0]->setText(QString::number(game_.Score()));
       showMessageNow(QStringLiteral("\rGood"));
-      app::PlayWave(tada_, 0);
+      playSound(QStringLiteral("tada.wav"));
       app::Wait(1.0);
       setMessage(kClickThisButton);
       cmdSee->show();
       return;
     case SimonSays::Click::Wrong:
       showMessageNow(QStringLiteral("\rSorry ...\rWatch Again"));
-      app::PlayWave(uhoh_, 0);
+      playSound(QStringLiteral("uhoh.wav"));
       app::Wait(1.0);
       for (int i = 1; i <= game_.PatternLength(); ++i) FlashBox(game_.Pattern(i));
       app::Wait(1.0);
@@ -390,7 +232,7 @@ void frmSimon::onEndGame() {
       RankSimonScore(score, Settings.SimonSessionBest[n], Settings.SimonAllTimeBest[n]);
   if (!ranking.runBest) return;
   Settings.SimonSessionBest[n] = std::int16_t(score);
-  app::PlayWave(space_, 0);
+  playSound(QStringLiteral("space.wav"));
   frmBest dialog(boxes, this);
   dialog.exec();
   showBest(1, Settings.SimonSessionName[n], Settings.SimonSessionBest[n]);

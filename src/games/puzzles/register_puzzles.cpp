@@ -10,10 +10,10 @@
 namespace games {
 
 void RegisterPuzzlesGames() {
-  app::RegisterGame(11, app::gameWindowFactory<frmSPuz>());
-  app::RegisterGame(12, app::gameWindowFactory<frmTwist>());
-  app::RegisterGame(13, app::gameWindowFactory<frmstar>());
-  app::RegisterGame(14, app::gameWindowFactory<frmPeg>());
+  app::RegisterGame(app::Game::SliderPuzzle, app::gameWindowFactory<frmSPuz>());
+  app::RegisterGame(app::Game::TwisterPuzzle, app::gameWindowFactory<frmTwist>());
+  app::RegisterGame(app::Game::StarPuzzle, app::gameWindowFactory<frmstar>());
+  app::RegisterGame(app::Game::PegPuzzle, app::gameWindowFactory<frmPeg>());
 }
 
 }  // namespace games

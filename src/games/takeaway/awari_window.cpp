@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/awari_window.h"
 
-#include "app/options_dialog.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
@@ -25,6 +24,11 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = kBack;
   s.message = app::MessageStyle{
       .placeTw = {600, 5040, 3495, 1335}, .back = vbColor(0x00000000), .fore = vbColor(0x0000FFFF)};
+  s.sides = app::TwoSidedFields{.name = "optAwari",
+                                .caption = "Awari Options",
+                                .players = &app::SettingsRecord::AwariPlayers,
+                                .diff = &app::SettingsRecord::AwariDiff,
+                                .first = &app::SettingsRecord::AwariFirst};
   return s;
 }
 
@@ -34,11 +38,10 @@ frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook side{.back = kBack, .alignment = Qt::AlignHCenter};
   ui::Label* left = ui::fixedLabel(this, {}, {120, 1680, 1455, 375}, {}, side);
   ui::Label* right = ui::fixedLabel(this, {}, {6240, 1680, 1470, 375}, {}, side);
-  setPlayerLabels(left, right, &app::SettingsRecord::AwariPlayers);
+  setPlayerLabels(left, right);
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {480, 2160, 735, 375}, "0", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0", score);
-  setOptionsDialog([](GameWindow* window) { return new app::optAwari(window); });
 }
 
 }  // namespace games

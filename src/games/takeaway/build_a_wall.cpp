@@ -3,7 +3,7 @@
 
 namespace games {
 
-void BuildAWall::NewGame(const TakeAwayOptions& options, app::Random& random) {
+void BuildAWall::NewGame(const NewGameChoices& choices, app::Random& random) {
   BlockColor = random.below(6) + 9;
   picture = random.below(kPictures);
   for (auto& column : WallCells) column.fill(0);
@@ -12,7 +12,7 @@ void BuildAWall::NewGame(const TakeAwayOptions& options, app::Random& random) {
   app::Shuffle(kCells, BuildOrder, random);
   for (int i = 1; i <= kCells - BlocksToAdd; ++i) build(BuildOrder[i]);
   BlocksAdded = 0;
-  startTurns(options, maxTake);
+  startTurns(choices, maxTake);
 }
 
 BuildAWall::Move BuildAWall::AddBlocks(int k) {
@@ -25,13 +25,14 @@ BuildAWall::Move BuildAWall::AddBlocks(int k) {
     build(cell);
     move.cells.push_back(cell);
   }
-  passTurn(blocksLeft());
+  // The side that adds the last block wins.
+  passTurn(blocksLeft(), true);
   move.ended = !running;
   move.winner = winner();
   return move;
 }
 
-int BuildAWall::ComputerMove(app::Random& random) {
+int BuildAWall::ComputerMove(app::Random& random) const {
   // Adding d leaves a multiple of MaxTake + 1, from which the opponent cannot complete the
   // wall against correct play; d is MaxTake + 1 when no such move exists.
   const int left = blocksLeft();

@@ -37,18 +37,16 @@ class BuildAWall : public TakeAwayTurns {
   // Sets up a game, drawing in this order: BlockColor, the picture, BlocksToAdd, MaxTake,
   // then BuildOrder with app::Shuffle. The cells the players will not add start built.
   // Against the computer with the computer first, computerToMove() is then true.
-  void NewGame(const TakeAwayOptions& options, app::Random& random);
+  void NewGame(const NewGameChoices& choices, app::Random& random);
 
   // Adds k blocks for the side whose turn it is.
   Move AddBlocks(int k);
 
-  // Makes it the computer's turn and chooses how many blocks it adds; the window announces
-  // the count and then plays it with AddBlocks. Needs a running game with blocks to add.
-  int ComputerMove(app::Random& random);
+  // How many blocks the computer adds on its turn; the window announces the count and then
+  // plays it with AddBlocks. Needs a running game with blocks to add. Changes nothing.
+  int ComputerMove(app::Random& random) const;
 
   int blocksLeft() const { return BlocksToAdd - BlocksAdded; }
-  // The side that won the last game played to its end; 0 while there is none.
-  int winner() const { return LastTaker; }
 
   static Cell cellAt(int k) { return {(k - 1) / kColumns + 1, (k - 1) % kColumns + 1}; }
   bool hasBlock(Cell cell) const { return WallCells[cell.column][cell.row] != 0; }

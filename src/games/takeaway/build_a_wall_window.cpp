@@ -4,7 +4,6 @@
 #include <QGroupBox>
 
 #include "app/helpers.h"
-#include "app/options_dialog.h"
 #include "app/settings.h"
 #include "games/takeaway/wall_area.h"
 #include "ui/controls/static_controls.h"
@@ -28,41 +27,44 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = vbColor(0x00C0C0C0);
   s.message = app::MessageStyle{
       .placeTw = {120, 3360, 1935, 1335}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x000000FF)};
+  s.sides = app::TwoSidedFields{.name = "optWall",
+                                .caption = "Build a Wall Options",
+                                .players = &app::SettingsRecord::WallPlayers,
+                                .diff = &app::SettingsRecord::WallDiff,
+                                .first = &app::SettingsRecord::WallFirst};
   return s;
 }
 
 // The computer's announcement and the result begin on the label's first line.
-constexpr TakeAwayWords kWords{.counting = "Adding",
-                               .computerLineBreak = false,
-                               .resultLineBreak = false,
-                               .refusedSound = "uhoh.wav",
-                               .resultSound = "tada.wav"};
+TurnWords words() {
+  return {.yourTurn = QStringLiteral("\rYour Turn"),
+          .playerTurn = QStringLiteral("\rPlayer %1's Turn"),
+          .computerTurn = QStringLiteral("Computer's Turn\rAdding %1"),
+          .stopped = QStringLiteral("\rGame Over\r"),
+          .over = QStringLiteral("Game Over\r")};
+}
 
 }  // namespace
 
-frmWall::frmWall(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, kWords) {
+frmWall::frmWall(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, words()) {
   picBox = new WallArea(this, game_);
   fraBlocks = ui::captionFrame(this, "fraBlocks", "Blocks to Add", {2160, 3240, 1935, 1455});
   makePickButtons(
       fraBlocks,
       {{120, 360}, {600, 360}, {1080, 360}, {1560, 360}, {360, 960}, {840, 960}, {1320, 960}},
       {255, 375});
-  setOptionsDialog([](GameWindow* window) { return new app::optWall(window); });
 }
 
 void frmWall::onLoad() {
   picBox->setPicture(random().below(BuildAWall::kPictures));
 }
 
-void frmWall::onNewGame() {
+void frmWall::startGame(const NewGameChoices& choices) {
   picBox->setFocus();
-  game_.NewGame(
-      readOptions(app::Settings.WallPlayers, app::Settings.WallDiff, app::Settings.WallFirst),
-      random());
+  game_.NewGame(choices, random());
   showPickButtons(game_.MaxTake);
   picBox->setPicture(game_.picture);
   picBox->refresh();
-  startPlay();
 }
 
 MoveStatus frmWall::playMove(int k) {
@@ -71,7 +73,7 @@ MoveStatus frmWall::playMove(int k) {
   picBox->hold(added.cells);
   for (int cell : added.cells) {
     picBox->DrawBlock(cell);
-    app::PlayWave(sound(QStringLiteral("chimes.wav")), 0);
+    playSound(QStringLiteral("chimes.wav"));
   }
   return added.status;
 }

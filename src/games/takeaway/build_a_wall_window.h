@@ -21,11 +21,10 @@ class frmWall : public TakeAwayWindow {
 
  protected:
   void onLoad() override;
-  void onNewGame() override;
+  void startGame(const NewGameChoices& choices) override;
   // AddBlocks: each block is laid at once, with a chime played to its end.
   MoveStatus playMove(int k) override;
-  int chooseComputerCount() override { return game_.ComputerMove(random()); }
-  int winner() const override { return game_.winner(); }
+  int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:
   BuildAWall game_;

@@ -30,17 +30,14 @@ class JellyBeans : public TakeAwayTurns {
   // Fills the jar afresh: BeansLeft, then MaxTake, then the colour of each bean from slot 1
   // up, one draw each. Against the computer with the computer first, computerToMove() is
   // then true.
-  void NewGame(const TakeAwayOptions& options, app::Random& random);
+  void NewGame(const NewGameChoices& choices, app::Random& random);
 
   // Removes k beans for the side whose turn it is.
   Move TakeBeans(int k);
 
-  // Makes it the computer's turn and chooses how many beans it takes; the window announces
-  // the count and then plays it with TakeBeans. Needs a running game with beans left.
-  int ComputerMove(app::Random& random);
-
-  // The side that won the last game played to its end; 0 while there is none.
-  int winner() const { return LastTaker == 0 ? 0 : 3 - LastTaker; }
+  // How many beans the computer takes on its turn; the window announces the count and then
+  // plays it with TakeBeans. Needs a running game with beans left. Changes nothing.
+  int ComputerMove(app::Random& random) const;
 
   static int slotRow(int slot) { return (slot - 1) / 5; }
   static int slotColumn(int slot) { return (slot - 1) % 5; }

@@ -3,7 +3,6 @@
 
 #include <QGroupBox>
 
-#include "app/options_dialog.h"
 #include "app/settings.h"
 #include "games/takeaway/bean_jar.h"
 #include "ui/controls/static_controls.h"
@@ -27,18 +26,25 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = vbColor(0x00FF8080);
   s.message = app::MessageStyle{
       .placeTw = {3360, 120, 2655, 1335}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x00FF0000)};
+  s.sides = app::TwoSidedFields{.name = "optBeans",
+                                .caption = "Jelly Beans Options",
+                                .players = &app::SettingsRecord::BeansPlayers,
+                                .diff = &app::SettingsRecord::BeansDiff,
+                                .first = &app::SettingsRecord::BeansFirst};
   return s;
 }
 
-constexpr TakeAwayWords kWords{.counting = "Removing",
-                               .computerLineBreak = true,
-                               .resultLineBreak = true,
-                               .refusedSound = "uhoh.wav",
-                               .resultSound = "tada.wav"};
+TurnWords words() {
+  return {.yourTurn = QStringLiteral("\rYour Turn"),
+          .playerTurn = QStringLiteral("\rPlayer %1's Turn"),
+          .computerTurn = QStringLiteral("\rComputer's Turn\rRemoving %1"),
+          .stopped = QStringLiteral("\rGame Over\r"),
+          .over = QStringLiteral("\rGame Over\r")};
+}
 
 }  // namespace
 
-frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, kWords) {
+frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, words()) {
   const QColor white = vbColor(0x00FFFFFF);
   fraBeans = ui::captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
                               {vbColor(0x00FF0000), white, white});
@@ -46,17 +52,13 @@ frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), ga
                   {{360, 360}, {1080, 360}, {1800, 360}, {360, 960}, {1080, 960}, {1800, 960}},
                   {375, 375});
   jar = new BeanJar(this, game_, vbColor(0x00FF8080));
-  setOptionsDialog([](GameWindow* window) { return new app::optBeans(window); });
 }
 
-void frmBeans::onNewGame() {
+void frmBeans::startGame(const NewGameChoices& choices) {
   setFocus();
-  game_.NewGame(
-      readOptions(app::Settings.BeansPlayers, app::Settings.BeansDiff, app::Settings.BeansFirst),
-      random());
+  game_.NewGame(choices, random());
   showPickButtons(game_.MaxTake);
   jar->refresh();
-  startPlay();
 }
 
 MoveStatus frmBeans::playMove(int k) {

@@ -20,11 +20,10 @@ class frmBeans : public TakeAwayWindow {
   BeanJar* jar = nullptr;
 
  protected:
-  void onNewGame() override;
+  void startGame(const NewGameChoices& choices) override;
   // TakeBeans: the beans leave one by one, the highest slot first.
   MoveStatus playMove(int k) override;
-  int chooseComputerCount() override { return game_.ComputerMove(random()); }
-  int winner() const override { return game_.winner(); }
+  int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:
   JellyBeans game_;

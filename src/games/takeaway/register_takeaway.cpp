@@ -9,9 +9,9 @@
 namespace games {
 
 void RegisterTakeawayGames() {
-  app::RegisterGame(4, app::gameWindowFactory<frmWall>());
-  app::RegisterGame(5, app::gameWindowFactory<frmBeans>());
-  app::RegisterGame(6, app::gameWindowFactory<frmAwari>());
+  app::RegisterGame(app::Game::BuildAWall, app::gameWindowFactory<frmWall>());
+  app::RegisterGame(app::Game::JellyBeans, app::gameWindowFactory<frmBeans>());
+  app::RegisterGame(app::Game::Awari, app::gameWindowFactory<frmAwari>());
 }
 
 }  // namespace games

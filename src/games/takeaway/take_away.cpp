@@ -2,24 +2,14 @@
 #include "games/takeaway/take_away.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 namespace games {
 
-float randomMoveChanceFor(int difficulty) {
-  static constexpr std::array<float, 4> kChance{1.0f, 0.5f, 0.25f, 0.0f};
-  return kChance[static_cast<std::size_t>(std::clamp(difficulty, 1, 4) - 1)];
-}
-
-void TakeAwayTurns::startTurns(const TakeAwayOptions& options, int maxTake) {
-  running = true;
-  players = options.players == 2 ? 2 : 1;
+void TakeAwayTurns::startTurns(const NewGameChoices& choices, int maxTake) {
+  TwoSidedTurns::startTurns(choices);
   MaxTake = maxTake;
-  RandomMoveChance = randomMoveChanceFor(options.difficulty);
   LastTaker = 0;
-  // With two people Player 1 always begins.
-  Turn = players == 1 && options.computerFirst ? 2 : 1;
 }
 
 MoveStatus TakeAwayTurns::check(int k, int left) const {
@@ -28,18 +18,17 @@ MoveStatus TakeAwayTurns::check(int k, int left) const {
   return MoveStatus::kPlayed;
 }
 
-void TakeAwayTurns::passTurn(int left) {
+void TakeAwayTurns::passTurn(int left, bool lastOneWins) {
   if (left == 0) {
     LastTaker = Turn;
-    running = false;
+    endGame(lastOneWins ? Turn : 3 - Turn);
   } else {
-    Turn = Turn == 2 ? 1 : 2;
+    TwoSidedTurns::passTurn();
   }
 }
 
-int TakeAwayTurns::computerCount(int best, int left, app::Random& random) {
+int TakeAwayTurns::computerCount(int best, int left, app::Random& random) const {
   assert(running && left >= 1);
-  Turn = 2;
   const int most = std::min(left, MaxTake);
   // The chance draw is made on every computer move, also when there is no winning reply.
   const double draw = random.next();

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/helpers.h"
-#include "ui/controls/label.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/twips.h"
@@ -23,8 +21,8 @@ QColor countingColour(int colourNumber) {
 }
 
 TakeAwayWindow::TakeAwayWindow(app::frmMenu& menu, const app::GameWindowLayout& layout,
-                               TakeAwayTurns& turns, const TakeAwayWords& words)
-    : GameWindow(menu, layout), turns_(turns), words_(words), random_(&app::globalRandom()) {}
+                               TakeAwayTurns& turns, TurnWords words)
+    : TwoSidedWindow(menu, layout, turns, std::move(words)), turns_(turns) {}
 
 void TakeAwayWindow::makePickButtons(QGroupBox* frame, std::initializer_list<QPoint> placesTw,
                                      QSize sizeTw) {
@@ -40,7 +38,7 @@ void TakeAwayWindow::makePickButtons(QGroupBox* frame, std::initializer_list<QPo
     // The keys are the window's: a button keeps no focus that would take them.
     button->setFocusPolicy(Qt::NoFocus);
     button->setVisible(k <= 3);
-    connect(button, &QPushButton::clicked, this, [this, k] { move(k); });
+    connect(button, &QPushButton::clicked, this, [this, k] { playerMove(k); });
     cmdPick.push_back(button);
   }
 }
@@ -49,74 +47,8 @@ void TakeAwayWindow::showPickButtons(int maxTake) {
   for (std::size_t i = 0; i < cmdPick.size(); ++i) cmdPick[i]->setVisible(int(i) < maxTake);
 }
 
-TakeAwayOptions TakeAwayWindow::readOptions(std::int16_t players, std::int16_t difficulty,
-                                            std::int16_t first) const {
-  return {.players = players, .difficulty = difficulty, .computerFirst = first == 1};
-}
-
-void TakeAwayWindow::startPlay() {
-  if (turns_.computerToMove()) {
-    ComputerMove();
-    return;
-  }
-  setMessage(turns_.players == 2 ? QStringLiteral("\rPlayer 1's Turn")
-                                 : QStringLiteral("\rYour Turn"));
-}
-
-void TakeAwayWindow::move(int k) {
-  if (!GameRunning()) return;
-  switch (playMove(k)) {
-    case MoveStatus::kIgnored:
-      return;
-    case MoveStatus::kRefused:
-      app::PlayWave(sound(QString::fromUtf8(words_.refusedSound)), 0);
-      return;
-    case MoveStatus::kPlayed:
-      break;
-  }
-  if (!turns_.running) {
-    EndGame();
-  } else if (turns_.players == 2) {
-    setMessage(QStringLiteral("\rPlayer %1's Turn").arg(turns_.Turn));
-  } else if (turns_.computerToMove()) {
-    ComputerMove();
-  } else {
-    setMessage(QStringLiteral("\rYour Turn"));
-  }
-}
-
-void TakeAwayWindow::ComputerMove() {
-  pickFrame_->setEnabled(false);
-  const int k = chooseComputerCount();
-  setMessage(QStringLiteral("%1Computer's Turn\r%2 %3")
-                 .arg(words_.computerLineBreak ? QStringLiteral("\r") : QString(),
-                      QString::fromUtf8(words_.counting))
-                 .arg(k));
-  lblMessage->repaint();
-  app::Wait(1.0);
-  move(k);
-  pickFrame_->setEnabled(true);
-}
-
-void TakeAwayWindow::onEndGame() {
-  if (turns_.running) turns_.Stop();
-  const int side = winner();
-  if (side == 0) {
-    setMessage(QStringLiteral("\rGame Over\r"));
-  } else {
-    QString result;
-    if (turns_.players == 2) {
-      result = QStringLiteral("Player %1 Wins!").arg(side);
-    } else {
-      result = side == 1 ? QStringLiteral("You Win!") : QStringLiteral("Computer Wins!");
-    }
-    setMessage(
-        (words_.resultLineBreak ? QStringLiteral("\rGame Over\r") : QStringLiteral("Game Over\r")) +
-        result);
-    lblMessage->repaint();
-    app::PlayWave(sound(QString::fromUtf8(words_.resultSound)), 0);
-  }
-  turns_.LastTaker = 0;
+void TakeAwayWindow::computerMoving(bool on) {
+  pickFrame_->setEnabled(!on);
 }
 
 void TakeAwayWindow::keyPressEvent(QKeyEvent* event) {
@@ -124,7 +56,7 @@ void TakeAwayWindow::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   if (GameRunning() && mods == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {
     const int k = key - Qt::Key_0;
-    if (k <= turns_.MaxTake) move(k);
+    if (k <= turns_.MaxTake) playerMove(k);
     return;
   }
   GameWindow::keyPressEvent(event);

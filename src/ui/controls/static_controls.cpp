@@ -18,6 +18,14 @@ void nameAndPlace(QWidget* widget, const QString& name, const QRect& placeTw) {
 
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 Label* fixedLabel(QWidget* parent, const QString& name, const QRect& placeTw, const QString& text,
@@ -64,7 +72,7 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& capt
   const QFont optionFont = font(kSansSerif, 9.75);
   std::size_t i = 0;
   for (const OptionPlace& place : places) {
-    auto* option = new QRadioButton(QString::fromUtf8(place.caption), frame);
+    auto* option = new OptionButton(QString::fromUtf8(place.caption), frame);
     option->setObjectName(optionName + QString::number(i));
     option->setFont(optionFont);
     if (colors.text.isValid()) {
@@ -73,7 +81,11 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& capt
       option->setPalette(pal);
     }
     option->move(pointTw(place.atTw.x(), place.atTw.y()));
-    option->resize(option->sizeHint().width(), px(255));
+    if (place.sizeTw.isEmpty()) {
+      option->resize(option->sizeHint().width(), px(255));
+    } else {
+      option->resize(sizeTw(place.sizeTw.width(), place.sizeTw.height()));
+    }
     options[i++] = option;
   }
   return frame;

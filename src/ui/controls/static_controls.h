@@ -54,11 +54,13 @@ QGroupBox* captionFrame(QWidget* parent, const QString& name, const QString& cap
 
 struct OptionPlace {
   const char* caption;
-  QPoint atTw;  // within the frame
+  QPoint atTw;     // within the frame
+  QSize sizeTw{};  // empty: as wide as its caption needs and 255 twips high
 };
 
 // A captioned frame holding option buttons in "MS Sans Serif" 9.75, named `optionName` +
-// index in the order given and stored in `options`.
+// index in the order given and stored in `options`. An option button answers a click anywhere
+// on it, not only on its circle and words.
 QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& placeTw, const FrameColors& colors, const QString& optionName,
                        std::initializer_list<OptionPlace> places, std::span<QRadioButton*> options);

@@ -174,7 +174,7 @@ TEST(DropFourComputer, ChanceSendsTheMoveToARandomOpenColumn) {
     SCOPED_TRACE(c.difficulty);
     // The scan answers column 4; column 1 is full.
     DropFour game = position("o1 o2 o3 x1 x2 x3 o1 x1 o1 x1");
-    game.RandomMoveChance = DropFour::RandomMoveChanceFor(c.difficulty);
+    game.RandomMoveChance = games::RandomMoveChanceFor(c.difficulty);
     ScriptedRandom random{};
     for (double draw : c.draws) random.push(draw);
     EXPECT_EQ(game.ComputerColumn(random), c.column);
@@ -184,15 +184,38 @@ TEST(DropFourComputer, ChanceSendsTheMoveToARandomOpenColumn) {
 
 TEST(DropFourComputer, FindsNoMoveOnAnEmptyGridAndOpensAnywhere) {
   DropFour game;
-  game.Turn = 2;
+  game.NewGame({.players = 1, .difficulty = 4, .computerFirst = true});
   ScriptedRandom none{};
   EXPECT_EQ(game.ComputerColumn(none), 0);
+  EXPECT_TRUE(game.running) << "choosing decides nothing";
+  game.NoMove();
+  EXPECT_FALSE(game.running);
   EXPECT_EQ(game.GameResult, DropFour::kNoMove);
+  EXPECT_EQ(game.winner(), 0);
 
+  game.NewGame({.players = 1, .difficulty = 4, .computerFirst = true});
   for (const auto& [draw, column] : {std::pair{0.0, 1}, {0.5, 4}, {0.999, 7}}) {
     ScriptedRandom random{draw};
-    EXPECT_EQ(DropFour::FirstComputerColumn(random), column);
+    EXPECT_EQ(game.ComputerMove(random), column);
   }
+}
+
+TEST(DropFourGame, EachPiecePassesTheTurnUntilFourEndTheGameForItsSide) {
+  DropFour game;
+  game.NewGame({.players = 2, .difficulty = 1, .computerFirst = true});
+  EXPECT_EQ(game.Turn, 1) << "Player 1 begins a game of two";
+  for (const char column : std::string("1212121")) {
+    const int c = column - '0';
+    const int side = game.Turn;
+    ASSERT_TRUE(game.running);
+    game.EndMove(c, game.DropPiece(c));
+    if (game.running) {
+      EXPECT_EQ(game.Turn, 3 - side);
+    }
+  }
+  EXPECT_FALSE(game.running);
+  EXPECT_EQ(game.winner(), 1);
+  EXPECT_EQ(game.winLine, (WinLine{1, 1, 3}));
 }
 
 }  // namespace

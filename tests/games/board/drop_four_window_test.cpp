@@ -5,20 +5,12 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app_path.h"
-#include "app/game_table.h"
-#include "app/menu_window.h"
 #include "app/random.h"
 #include "app/settings.h"
-#include "games/register_games.h"
-#include "support/fake_platform.h"
-#include "support/scripted_random.h"
+#include "support/game_window_fixture.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line.h"
 #include "ui/controls/svg_picture.h"
@@ -45,57 +37,27 @@ class SameDraw : public app::Random {
   double draw_;
 };
 
-// Writes down, besides the fake's log, the message on show whenever the program waits and the
-// top of the newest piece whenever a sound plays to its end.
-class WatchingPlatform : public testing_support::FakePlatform {
- public:
-  QPointer<frmFour> window;
-  QStringList messagesAtWaits;
-  std::vector<int> pieceTops;
-
-  void wait(double seconds) override {
-    FakePlatform::wait(seconds);
-    if (window) messagesAtWaits << window->lblMessage->text();
-  }
-  bool playSound(const QByteArray& image, bool untilDone) override {
-    if (window && !window->pieces().empty()) pieceTops.push_back(window->pieces().back()->y());
-    return FakePlatform::playSound(image, untilDone);
-  }
-};
-
-class DropFourWindow : public ::testing::Test {
+// Writes down, besides the log, the message on show whenever the program waits and the top of
+// the newest piece whenever a sound plays.
+class DropFourWindow : public testing_support::GameWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"uhoh.wav", "pboing1.wav", "tada.wav"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(TROVALO_TEST_APP_DIR) + name, dir.filePath(name)));
-    }
-    games::RegisterGames();
-    menu = std::make_unique<app::frmMenu>();
-    menu->Load(dir.path());
-  }
-  void TearDown() override {
-    menu.reset();
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
-    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-    app::Settings = app::SettingsRecord{};
-  }
-
   // Opens the window with these options and starts a game; the log starts with New Game.
-  frmFour* start(int players, int difficulty = 4, int first = 0, app::Random* random = nullptr) {
+  frmFour* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
     app::Settings.FourPlayers = static_cast<std::int16_t>(players);
     app::Settings.FourDiff = static_cast<std::int16_t>(difficulty);
     app::Settings.FourFirst = static_cast<std::int16_t>(first);
     if (!window) {
-      menu->OpenGame(7);
-      window = qobject_cast<frmFour*>(menu->currentGame());
-      fake.window = window;
+      window = open<frmFour>(app::Game::DropFour);
+      fake.onWait = [this](double) { messagesAtWaits << message(); };
+      fake.onSound = [this](const QString&) {
+        if (!window->pieces().empty()) pieceTops.push_back(window->pieces().back()->y());
+      };
     }
-    if (random != nullptr) window->setRandom(*random);
+    if (draws != nullptr) window->useRandom(*draws);
     if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     fake.log.clear();
-    fake.messagesAtWaits.clear();
-    fake.pieceTops.clear();
+    messagesAtWaits.clear();
+    pieceTops.clear();
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
     return window;
   }
@@ -110,10 +72,9 @@ class DropFourWindow : public ::testing::Test {
     return steps;
   }
 
-  QTemporaryDir dir;
-  WatchingPlatform fake;
-  std::unique_ptr<app::frmMenu> menu;
   QPointer<frmFour> window;
+  QStringList messagesAtWaits;
+  std::vector<int> pieceTops;
 };
 
 TEST_F(DropFourWindow, ClicksChooseTheColumnBetweenTheGridLinesAndAboveTheGrid) {
@@ -178,11 +139,11 @@ TEST_F(DropFourWindow, AMoveFallsRowByRowAndTheComputerAnswersAfterItsMessage) {
   QStringList expected{"wait 1"};
   expected << falls(6) << "wait 0.5" << falls(6);
   EXPECT_EQ(fake.log, expected);
-  EXPECT_EQ(fake.messagesAtWaits, QStringList({"Your Turn\rClick Column", "Computer's\rTurn"}));
+  EXPECT_EQ(messagesAtWaits, QStringList({"Your Turn\rClick Column", "Computer's\rTurn"}));
   // Each step one row (48 pixels) down, from above the grid to the bottom row.
   const std::vector<int> tops{55, 103, 151, 199, 247, 295};
-  EXPECT_EQ(std::vector<int>(fake.pieceTops.begin(), fake.pieceTops.begin() + 6), tops);
-  EXPECT_EQ(std::vector<int>(fake.pieceTops.begin() + 6, fake.pieceTops.end()), tops);
+  EXPECT_EQ(std::vector<int>(pieceTops.begin(), pieceTops.begin() + 6), tops);
+  EXPECT_EQ(std::vector<int>(pieceTops.begin() + 6, pieceTops.end()), tops);
 
   EXPECT_EQ(window->game().at(1, 6), 1);
   EXPECT_EQ(window->game().at(2, 6), 2);
@@ -197,7 +158,7 @@ TEST_F(DropFourWindow, TheComputerBeginsAnywhereButPlayerOneAlwaysBeginsAPairGam
   ScriptedRandom random{0.5};  // column Int(0.5 × 7) + 1 = 4
   start(1, 1, 1, &random);
   EXPECT_EQ(fake.log, QStringList{"wait 0.5"} + falls(6));
-  EXPECT_EQ(fake.messagesAtWaits, QStringList{"Computer's\rTurn"});
+  EXPECT_EQ(messagesAtWaits, QStringList{"Computer's\rTurn"});
   EXPECT_EQ(window->game().at(4, 6), 2);
   EXPECT_EQ(window->game().Turn, 1);
   EXPECT_EQ(window->lblMessage->text(), "Your Turn\rClick Column");

@@ -11,20 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/app_path.h"
-#include "app/game_table.h"
-#include "app/menu_window.h"
 #include "app/settings.h"
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
-#include "games/register_games.h"
-#include "support/fake_platform.h"
-#include "support/scripted_random.h"
+#include "support/game_window_fixture.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
 #include "ui/palette.h"
@@ -41,67 +35,33 @@ const char* const kSounds[] = {"tada.wav",    "uhoh.wav",     "space.wav",  "zip
                                "boing.wav",   "pboing1.wav",  "chimes.wav", "skrplunk.wav",
                                "corkpop.wav", "lgbubble.wav", "hibong.wav", "mtlbong.wav"};
 
-// Besides the fake's log: which box is lit, and in what colour, while each sound plays; and
-// the message on show at each wait.
-class WatchingPlatform : public testing_support::FakePlatform {
- public:
-  QPointer<frmSimon> window;
-  QStringList litAtSounds;
-  QStringList messagesAtWaits;
-
-  bool playSound(const QByteArray& image, bool untilDone) override {
-    if (window) {
-      QString lit = QStringLiteral("-");
-      for (int k = 1; k <= 9; ++k) {
-        SimonBox* box = window->picHidden[std::size_t(k)];
-        if (box->lit()) {
-          // What the screen shows: the middle of the box.
-          const QImage shot = box->grab().toImage();
-          const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() / 2);
-          lit = QStringLiteral("%1 %2").arg(k).arg(middle == ui::qbColor(9)    ? "blue"
-                                                   : middle == ui::qbColor(12) ? "red"
-                                                                               : "?");
-        }
-      }
-      litAtSounds << lit;
-    }
-    return FakePlatform::playSound(image, untilDone);
+// Which box is lit, and in what colour, as its sound plays: what the screen shows in the middle
+// of each box.
+QString litBox(const frmSimon& window) {
+  for (int k = 1; k <= 9; ++k) {
+    SimonBox* box = window.picHidden[std::size_t(k)];
+    if (!box->lit()) continue;
+    const QImage shot = box->grab().toImage();
+    const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    return QStringLiteral("%1 %2").arg(k).arg(middle == ui::qbColor(9)    ? "blue"
+                                              : middle == ui::qbColor(12) ? "red"
+                                                                          : "?");
   }
-  void wait(double seconds) override {
-    FakePlatform::wait(seconds);
-    if (window) messagesAtWaits << window->lblMessage->text();
-  }
-};
+  return QStringLiteral("-");
+}
 
 // A flash of box k: lit while its sound plays, then its item and a short pause.
 QStringList flash(int k) {
   return {QStringLiteral("sound %1 wait").arg(kSounds[k + 2]), QStringLiteral("wait 0.2")};
 }
 
-class SimonWindow : public ::testing::Test {
+class SimonWindow : public testing_support::GameWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : kSounds) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(TROVALO_TEST_APP_DIR) + name, dir.filePath(name)));
-    }
-    games::RegisterGames();
-    menu = std::make_unique<app::frmMenu>();
-    menu->Load(dir.path());
-  }
-  void TearDown() override {
-    QCoreApplication::processEvents();  // no dialog answer left for a later case
-    menu.reset();
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
-    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-    app::Settings = app::SettingsRecord{};
-  }
-
   frmSimon* open() {
-    menu->OpenGame(2);
-    window = qobject_cast<frmSimon*>(menu->currentGame());
-    fake.window = window;
-    window->setRandom(random);
+    window = GameWindowTest::open<frmSimon>(app::Game::SimonSays);
+    window->useRandom(random);
+    fake.onSound = [this](const QString&) { litAtSounds << litBox(*window); };
+    fake.onWait = [this](double) { messagesAtWaits << message(); };
     return window;
   }
   // New Game with `boxes` boxes; the flash is red and boxes 1..9 show items 2, 3, .. 9, 1.
@@ -116,8 +76,8 @@ class SimonWindow : public ::testing::Test {
   }
   void clearLogs() {
     fake.log.clear();
-    fake.litAtSounds.clear();
-    fake.messagesAtWaits.clear();
+    litAtSounds.clear();
+    messagesAtWaits.clear();
   }
   // See Pattern, the pattern growing by `box`.
   void see(int box) {
@@ -156,11 +116,9 @@ class SimonWindow : public ::testing::Test {
             window->lblScore[2]->text()};
   }
 
-  QTemporaryDir dir;
-  WatchingPlatform fake;
-  ScriptedRandom random{};
-  std::unique_ptr<app::frmMenu> menu;
   QPointer<frmSimon> window;
+  QStringList litAtSounds;
+  QStringList messagesAtWaits;
   QString asked;
   bool spaceBeforeDialog = false;
 };
@@ -177,8 +135,8 @@ TEST_F(SimonWindow, ARoundShowsThePatternWithItsSoundsAndTakesItsRepetition) {
 
   see(3);
   EXPECT_EQ(fake.log, flash(3));
-  EXPECT_EQ(fake.litAtSounds, QStringList{"3 red"});
-  EXPECT_EQ(fake.messagesAtWaits, QStringList{""}) << "the message is cleared while it shows";
+  EXPECT_EQ(litAtSounds, QStringList{"3 red"});
+  EXPECT_EQ(messagesAtWaits, QStringList{""}) << "the message is cleared while it shows";
   EXPECT_TRUE(window->cmdSee->isHidden());
   EXPECT_EQ(window->lblMessage->text(), "Repeat Pattern\rBy Clicking\rOn Boxes");
   EXPECT_FALSE(window->picHidden[3]->lit()) << "the item is back";
@@ -187,7 +145,7 @@ TEST_F(SimonWindow, ARoundShowsThePatternWithItsSoundsAndTakesItsRepetition) {
   clearLogs();
   click(3);
   EXPECT_EQ(fake.log, flash(3) + QStringList({"sound tada.wav wait", "wait 1"}));
-  EXPECT_EQ(fake.messagesAtWaits.last(), "\rGood");
+  EXPECT_EQ(messagesAtWaits.last(), "\rGood");
   EXPECT_EQ(window->lblScore[0]->text(), "1");
   EXPECT_EQ(window->lblMessage->text(), "\rClick This Button");
   EXPECT_FALSE(window->cmdSee->isHidden());
@@ -198,7 +156,7 @@ TEST_F(SimonWindow, ARoundShowsThePatternWithItsSoundsAndTakesItsRepetition) {
   QApplication::setActiveWindow(window);
   QTest::keyClick(window, Qt::Key_Return);
   EXPECT_EQ(fake.log, flash(3) + flash(1));
-  EXPECT_EQ(fake.litAtSounds, QStringList({"3 red", "1 red"}));
+  EXPECT_EQ(litAtSounds, QStringList({"3 red", "1 red"}));
   clearLogs();
   click(3);
   EXPECT_EQ(fake.log, flash(3)) << "half the pattern: no verdict yet";
@@ -214,8 +172,8 @@ TEST_F(SimonWindow, AWrongBoxReplaysThePatternAndEndsTheGame) {
   click(2);
   EXPECT_EQ(fake.log, flash(2) + QStringList({"sound uhoh.wav wait", "wait 1"}) + flash(3) +
                           QStringList{"wait 1"});
-  EXPECT_EQ(fake.messagesAtWaits[1], "\rSorry ...\rWatch Again");
-  EXPECT_EQ(fake.litAtSounds, QStringList({"2 red", "-", "3 red"}));
+  EXPECT_EQ(messagesAtWaits[1], "\rSorry ...\rWatch Again");
+  EXPECT_EQ(litAtSounds, QStringList({"2 red", "-", "3 red"}));
   EXPECT_FALSE(window->GameRunning());
   EXPECT_EQ(window->lblMessage->text(), "\rGame Over");
   EXPECT_EQ(window->lblScore[0]->text(), "0");

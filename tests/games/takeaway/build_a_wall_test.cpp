@@ -12,13 +12,13 @@ namespace {
 
 using games::BuildAWall;
 using games::MoveStatus;
-using games::TakeAwayOptions;
+using games::NewGameChoices;
 using testing_support::ScriptedRandom;
 
-constexpr TakeAwayOptions kYouFirst{.players = 1, .difficulty = 4, .computerFirst = false};
-constexpr TakeAwayOptions kComputerFirst{.players = 1, .difficulty = 4, .computerFirst = true};
+constexpr NewGameChoices kYouFirst{.players = 1, .difficulty = 4, .computerFirst = false};
+constexpr NewGameChoices kComputerFirst{.players = 1, .difficulty = 4, .computerFirst = true};
 // With two people Player 1 begins whatever the option says.
-constexpr TakeAwayOptions kTwoPlayersEasiest{.players = 2, .difficulty = 1, .computerFirst = true};
+constexpr NewGameChoices kTwoPlayersEasiest{.players = 2, .difficulty = 1, .computerFirst = true};
 
 // A running game against the computer with `left` blocks still to add, at "Difficult" unless
 // changed.
@@ -82,35 +82,13 @@ TEST(BuildAWallComputer, LeavesAMultipleOfMaxTakePlusOneAtDifficultElseMovesAtRa
     for (double draw : c.draws) random.push(draw);
     EXPECT_EQ(game.ComputerMove(random), c.expected) << c.left << " to add, MaxTake " << c.maxTake;
     EXPECT_EQ(random.left(), 0u) << c.left << " to add, MaxTake " << c.maxTake;
-    EXPECT_EQ(game.Turn, 2);
-  }
-}
-
-TEST(BuildAWallComputer, MovesAtRandomWhenTheChanceIsAboveItsDraw) {
-  // 15 to add with MaxTake 3: the winning move adds 3; a random move with draw 0 adds 1.
-  struct Case {
-    int difficulty;
-    double draw;
-    int expected;
-  };
-  const Case cases[] = {
-      {1, 0.999, 1}, {2, 0.4999, 1}, {2, 0.5, 3}, {3, 0.2499, 1}, {3, 0.25, 3}, {4, 0.0, 3},
-  };
-  for (const Case& c : cases) {
-    BuildAWall game;
-    ScriptedRandom random = fifteenBlocksMaxThree();
-    random.push(c.draw);
-    random.push(0.0);
-    game.NewGame({.players = 1, .difficulty = c.difficulty, .computerFirst = true}, random);
-    ASSERT_TRUE(game.computerToMove());
-    EXPECT_EQ(game.ComputerMove(random), c.expected)
-        << "difficulty " << c.difficulty << ", draw " << c.draw;
+    EXPECT_EQ(game.blocksLeft(), c.left) << "choosing adds nothing";
   }
 }
 
 TEST(BuildAWallSetUp, NewGameDrawsColourPictureCountsAndOrderAndBuildsTheRest) {
   struct Case {
-    TakeAwayOptions options;
+    NewGameChoices options;
     std::vector<double> draws;  // colour, picture, blocks to add, MaxTake, building order
     int colour, picture, toAdd, maxTake, firstBuilt, turn;
     std::set<int> built;
@@ -140,34 +118,6 @@ TEST(BuildAWallSetUp, NewGameDrawsColourPictureCountsAndOrderAndBuildsTheRest) {
     EXPECT_EQ(game.BuildOrder[1], c.firstBuilt);
     EXPECT_EQ(builtCells(game), c.built);
   }
-}
-
-TEST(BuildAWallMove, RefusesMoreThanIsLeftAndIgnoresWhatNoButtonOffers) {
-  struct Case {
-    int left, maxTake, k;
-    MoveStatus expected;
-  };
-  const Case cases[] = {
-      {2, 3, 3, MoveStatus::kRefused}, {2, 7, 7, MoveStatus::kRefused},
-      {2, 3, 4, MoveStatus::kIgnored}, {9, 3, 0, MoveStatus::kIgnored},
-      {2, 3, 2, MoveStatus::kPlayed},
-  };
-  for (const Case& c : cases) {
-    BuildAWall game = wall(c.left, c.maxTake);
-    const BuildAWall::Move move = game.AddBlocks(c.k);
-    EXPECT_EQ(move.status, c.expected) << c.k << " of " << c.left;
-    if (c.expected != MoveStatus::kPlayed) {
-      EXPECT_EQ(game.BlocksAdded, 0);
-      EXPECT_EQ(game.Turn, 1);
-      EXPECT_TRUE(move.cells.empty());
-    }
-  }
-
-  BuildAWall stopped = wall(9, 3);
-  stopped.Stop();
-  EXPECT_EQ(stopped.AddBlocks(1).status, MoveStatus::kIgnored);
-  EXPECT_EQ(stopped.BlocksAdded, 0);
-  EXPECT_EQ(stopped.winner(), 0);
 }
 
 TEST(BuildAWallGame, TheComputerBuildsInOrderAndWinsByLayingTheLastBlock) {

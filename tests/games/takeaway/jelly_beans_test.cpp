@@ -11,11 +11,11 @@ namespace {
 
 using games::JellyBeans;
 using games::MoveStatus;
-using games::TakeAwayOptions;
+using games::NewGameChoices;
 using testing_support::ScriptedRandom;
 
-constexpr TakeAwayOptions kOnePlayer{.players = 1, .difficulty = 4, .computerFirst = false};
-constexpr TakeAwayOptions kTwoPlayers{.players = 2, .difficulty = 4, .computerFirst = false};
+constexpr NewGameChoices kOnePlayer{.players = 1, .difficulty = 4, .computerFirst = false};
+constexpr NewGameChoices kTwoPlayers{.players = 2, .difficulty = 4, .computerFirst = false};
 
 // A running game against the computer with the given jar, at "Difficult" unless changed.
 JellyBeans jar(int beans, int maxTake, float chance = 0.0f) {
@@ -56,35 +56,13 @@ TEST(JellyBeansComputer, TakesTheWinningCountAtDifficultAndMovesAtRandomFromALos
     for (double draw : c.draws) random.push(draw);
     EXPECT_EQ(game.ComputerMove(random), c.expected) << c.beans << " beans, MaxTake " << c.maxTake;
     EXPECT_EQ(random.left(), 0u) << c.beans << " beans, MaxTake " << c.maxTake;
-    EXPECT_EQ(game.Turn, 2);
-  }
-}
-
-TEST(JellyBeansComputer, MovesAtRandomWhenTheChanceIsAboveItsDraw) {
-  // 15 beans with MaxTake 3: the winning reply is 2; a random move with draw 0.99 takes 3.
-  struct Case {
-    int difficulty;
-    double draw;
-    int expected;
-  };
-  const Case cases[] = {
-      {1, 0.999, 3}, {2, 0.4999, 3}, {2, 0.5, 2}, {3, 0.2499, 3}, {3, 0.25, 2}, {4, 0.0, 2},
-  };
-  for (const Case& c : cases) {
-    JellyBeans game;
-    ScriptedRandom random = fifteenBeansMaxThree();
-    random.push(c.draw);
-    random.push(0.99);
-    game.NewGame({.players = 1, .difficulty = c.difficulty, .computerFirst = true}, random);
-    ASSERT_TRUE(game.computerToMove());
-    EXPECT_EQ(game.ComputerMove(random), c.expected)
-        << "difficulty " << c.difficulty << ", draw " << c.draw;
+    EXPECT_EQ(game.BeansLeft, c.beans) << "choosing takes nothing";
   }
 }
 
 TEST(JellyBeansSetUp, NewGameDrawsTheJarMaxTakeAndColoursInThatOrder) {
   struct Case {
-    TakeAwayOptions options;
+    NewGameChoices options;
     double beansDraw, maxTakeDraw;
     int beans, maxTake, turn;
     bool computerToMove;
@@ -115,34 +93,6 @@ TEST(JellyBeansSetUp, NewGameDrawsTheJarMaxTakeAndColoursInThatOrder) {
     for (int slot = 1; slot <= JellyBeans::kSlots; ++slot)
       EXPECT_EQ(game.BeanColor[slot], slot <= c.beans ? colours[slot % 7] : 0) << "slot " << slot;
   }
-}
-
-TEST(JellyBeansMove, RefusesMoreThanIsLeftAndIgnoresWhatNoButtonOffers) {
-  struct Case {
-    int beans, maxTake, k;
-    MoveStatus expected;
-  };
-  const Case cases[] = {
-      {2, 3, 3, MoveStatus::kRefused}, {2, 6, 6, MoveStatus::kRefused},
-      {2, 3, 4, MoveStatus::kIgnored}, {9, 3, 0, MoveStatus::kIgnored},
-      {2, 3, 2, MoveStatus::kPlayed},
-  };
-  for (const Case& c : cases) {
-    JellyBeans game = jar(c.beans, c.maxTake);
-    const JellyBeans::Move move = game.TakeBeans(c.k);
-    EXPECT_EQ(move.status, c.expected) << c.k << " of " << c.beans;
-    if (c.expected != MoveStatus::kPlayed) {
-      EXPECT_EQ(game.BeansLeft, c.beans);
-      EXPECT_EQ(game.Turn, 1);
-      EXPECT_TRUE(move.emptied.empty());
-    }
-  }
-
-  JellyBeans stopped = jar(9, 3);
-  stopped.Stop();
-  EXPECT_EQ(stopped.TakeBeans(1).status, MoveStatus::kIgnored);
-  EXPECT_EQ(stopped.BeansLeft, 9);
-  EXPECT_EQ(stopped.winner(), 0);
 }
 
 TEST(JellyBeansGame, AgainstTheComputerWhoeverTakesTheLastBeanLoses) {

@@ -6,54 +6,28 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 
-#include "app/app_path.h"
-#include "app/game_table.h"
-#include "app/menu_window.h"
 #include "app/settings.h"
-#include "games/register_games.h"
 #include "games/takeaway/bean_jar.h"
 #include "games/takeaway/build_a_wall_window.h"
 #include "games/takeaway/jelly_beans_window.h"
 #include "games/takeaway/wall_area.h"
-#include "support/fake_platform.h"
-#include "support/scripted_random.h"
+#include "support/game_window_fixture.h"
 #include "ui/controls/label.h"
 #include "ui/controls/svg_picture.h"
 
 namespace {
 
+constexpr app::Game kBeansButton = app::Game::JellyBeans;
+constexpr app::Game kWallButton = app::Game::BuildAWall;
+
 using games::frmBeans;
 using games::frmWall;
 using testing_support::ScriptedRandom;
-
-constexpr int kWallButton = 4;
-constexpr int kBeansButton = 5;
-
-// The fake platform, with a look at the window whenever the game pauses or starts a sound.
-class WatchingPlatform : public testing_support::FakePlatform {
- public:
-  std::function<void(double)> onWait;
-  std::function<void(const QString&)> onSound;
-
-  void wait(double seconds) override {
-    FakePlatform::wait(seconds);
-    if (onWait) onWait(seconds);
-  }
-  bool playSound(const QByteArray& image, bool untilDone) override {
-    FakePlatform::playSound(image, untilDone);
-    if (onSound) onSound(log.last());
-    return true;
-  }
-};
 
 // A draw that Int(draw × n) turns into `value` of 0..n-1.
 double drawFor(int value, int n) {
@@ -78,29 +52,11 @@ void scriptWall(ScriptedRandom& random, int toAdd, int maxTake, int colour = 0, 
   for (int k = 40; k >= 2; --k) random.push(0.0);
 }
 
-class TakeAwayWindows : public ::testing::Test {
+class TakeAwayWindows : public testing_support::GameWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"uhoh.wav", "laser2.wav", "tada.wav", "chimes.wav"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(TROVALO_TEST_APP_DIR) + name, dir.filePath(name)));
-    }
-    games::RegisterGames();
-    menu = std::make_unique<app::frmMenu>();
-    menu->Load(dir.path());
-  }
-  void TearDown() override {
-    menu.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
-    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-    app::Settings = app::SettingsRecord{};
-  }
-
   template <class Window>
-  Window* open(int index) {
-    menu->OpenGame(index);
-    auto* window = qobject_cast<Window*>(menu->currentGame());
+  Window* open(app::Game game) {
+    auto* window = GameWindowTest::open<Window>(game);
     if (window) window->useRandom(random);
     return window;
   }
@@ -110,7 +66,7 @@ class TakeAwayWindows : public ::testing::Test {
     app::Settings.BeansPlayers = std::int16_t(players);
     app::Settings.BeansDiff = 4;
     app::Settings.BeansFirst = std::int16_t(first);
-    auto* window = open<frmBeans>(kBeansButton);
+    auto* window = open<frmBeans>(app::Game::JellyBeans);
     scriptJar(random, beans, maxTake);
     for (double draw : later) random.push(draw);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -121,7 +77,7 @@ class TakeAwayWindows : public ::testing::Test {
     app::Settings.WallPlayers = std::int16_t(players);
     app::Settings.WallDiff = 4;
     app::Settings.WallFirst = std::int16_t(first);
-    auto* window = open<frmWall>(kWallButton);
+    auto* window = open<frmWall>(app::Game::BuildAWall);
     scriptWall(random, toAdd, maxTake);
     for (double draw : later) random.push(draw);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -131,12 +87,6 @@ class TakeAwayWindows : public ::testing::Test {
     QTest::mouseClick(window->cmdPick[std::size_t(k - 1)], Qt::LeftButton);
   }
   static QString message(app::GameWindow* window) { return window->lblMessage->text(); }
-  QStringList soundsOnly() const { return fake.log.filter(QStringLiteral("sound")); }
-
-  QTemporaryDir dir;
-  WatchingPlatform fake;
-  ScriptedRandom random{};
-  std::unique_ptr<app::frmMenu> menu;
 };
 
 // The log of a bean's flight from row r: its sound, a pause per cell, the sound cut off.
@@ -194,7 +144,7 @@ TEST_F(TakeAwayWindows, JellyBeansAgainstTheComputerFromFirstBeanToLastWithItsMe
 TEST_F(TakeAwayWindows, EachGameEndsWithTheWinnersTextAndTada) {
   struct Case {
     const char* what;
-    int game;  // menu button
+    app::Game game;
     int players, first;
     std::vector<int> yourMoves;    // the buttons clicked, in order
     std::vector<double> computer;  // the computer's draws, in order
@@ -273,13 +223,13 @@ TEST_F(TakeAwayWindows, EachGameEndsWithTheWinnersTextAndTada) {
     EXPECT_FALSE(window->GameRunning());
     EXPECT_EQ(random.left(), 0u);
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
   }
 }
 
 TEST_F(TakeAwayWindows, StopLeavesTheGameAsItIsPlaysNothingAndTheButtonsDoNothingAfterwards) {
-  for (int game : {kBeansButton, kWallButton}) {
-    SCOPED_TRACE(game);
+  for (app::Game game : {kBeansButton, kWallButton}) {
+    SCOPED_TRACE(int(game));
     const bool beans = game == kBeansButton;
     games::TakeAwayWindow* window =
         beans ? static_cast<games::TakeAwayWindow*>(newBeans(2, 20, 5)) : newWall(2, 20, 5);
@@ -301,18 +251,20 @@ TEST_F(TakeAwayWindows, StopLeavesTheGameAsItIsPlaysNothingAndTheButtonsDoNothin
     EXPECT_TRUE(fake.log.isEmpty());
     EXPECT_EQ(message(window), "\rGame Over\r");
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
   }
 }
 
 TEST_F(TakeAwayWindows, TheButtonsAndKeysOfferOneUpToMaxTakeAndNothingElse) {
   struct Case {
-    int game, maxTake;
+    app::Game game;
+    int maxTake;
   };
   const Case cases[] = {{kBeansButton, 3}, {kBeansButton, 4}, {kBeansButton, 6},
                         {kWallButton, 3},  {kWallButton, 5},  {kWallButton, 7}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(QStringLiteral("game %1, MaxTake %2").arg(c.game).arg(c.maxTake).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("game %1, MaxTake %2").arg(int(c.game)).arg(c.maxTake).toStdString());
     const bool beans = c.game == kBeansButton;
     // A game with seven at most first, so that the next one must hide what it does not offer.
     games::TakeAwayWindow* window =
@@ -343,7 +295,7 @@ TEST_F(TakeAwayWindows, TheButtonsAndKeysOfferOneUpToMaxTakeAndNothingElse) {
     EXPECT_EQ(left(), 29 - c.maxTake);
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
   }
 }
 
@@ -388,7 +340,7 @@ TEST_F(TakeAwayWindows, ACoveredWindowRedrawsExactlyWhatIsLeft) {
   }
   QTest::mouseClick(beans->cmdExit, Qt::LeftButton);
   QTest::mouseClick(beans->cmdExit, Qt::LeftButton);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  flushDeletes();
 
   // The wall: 25 blocks built at the start (cells 2..26), 2 more added (27, 28), the picture
   // showing through the rest.
@@ -410,7 +362,7 @@ TEST_F(TakeAwayWindows, BuildAWallAgainstTheComputerLaysEachBlockWithItsChime) {
   app::Settings.WallPlayers = 1;
   app::Settings.WallDiff = 4;
   app::Settings.WallFirst = 1;
-  auto* window = open<frmWall>(kWallButton);
+  auto* window = open<frmWall>(app::Game::BuildAWall);
   scriptWall(random, 16, 3, 2, 5);
   random.push(0.9);
   random.push(0.99);

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/two_sided_window.h"
+
+#include "app/helpers.h"
+#include "app/settings.h"
+
+namespace games {
+
+using app::Settings;
+
+TwoSidedWindow::TwoSidedWindow(app::frmMenu& menu, const app::GameWindowLayout& layout,
+                               TwoSidedTurns& turns, TurnWords words)
+    : GameWindow(menu, layout), turns_(turns), words_(std::move(words)) {}
+
+NewGameChoices TwoSidedWindow::choices() const {
+  const app::TwoSidedFields& f = *layout().sides;
+  return {.players = f.players != nullptr ? Settings.*f.players : 1,
+          .difficulty = Settings.*f.diff,
+          .computerFirst = Settings.*f.first == 1};
+}
+
+void TwoSidedWindow::onNewGame() {
+  startGame(choices());
+  nextTurn();
+}
+
+void TwoSidedWindow::playerMove(int move) {
+  if (!GameRunning() || !turns_.running || turns_.computerToMove()) return;
+  switch (playMove(move)) {
+    case MoveStatus::kIgnored:
+      return;
+    case MoveStatus::kRefused:
+      playSound(words_.refusedSound);
+      return;
+    case MoveStatus::kPlayed:
+      break;
+  }
+  nextTurn();
+}
+
+void TwoSidedWindow::computerMove() {
+  computerMoving(true);
+  const int move = chooseComputerMove();
+  const QString text = words_.computerTurn.contains(QStringLiteral("%1"))
+                           ? words_.computerTurn.arg(move)
+                           : words_.computerTurn;
+  showMessageNow(text);
+  if (words_.computerPause > 0) app::Wait(words_.computerPause);
+  playMove(move);
+  computerMoving(false);
+  nextTurn();
+}
+
+void TwoSidedWindow::nextTurn() {
+  if (!turns_.running) {
+    if (GameRunning()) EndGame();
+  } else if (turns_.twoPlayers()) {
+    setMessage(words_.playerTurn.arg(turns_.Turn));
+  } else if (turns_.computerToMove()) {
+    computerMove();
+  } else {
+    setMessage(words_.yourTurn);
+  }
+}
+
+QString TwoSidedWindow::resultText(int result) const {
+  if (result == 1 || result == 2) {
+    if (turns_.twoPlayers()) return QStringLiteral("Player %1 Wins!").arg(result);
+    return result == 1 ? QStringLiteral("You Win!") : QStringLiteral("Computer Wins!");
+  }
+  for (const auto& [value, text] : words_.otherResults)
+    if (value == result) return text;
+  return {};
+}
+
+void TwoSidedWindow::onEndGame() {
+  if (turns_.running) turns_.Stop();
+  const int result = turns_.GameResult;
+  if (result == 0) {
+    setMessage(words_.stopped);
+    return;
+  }
+  showMessageNow(words_.over + resultText(result));
+  playSound(words_.endSound);
+}
+
+}  // namespace games

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/game_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/app_path.h"
+#include "app/settings.h"
+#include "games/register_games.h"
+#include "ui/controls/label.h"
+
+namespace testing_support {
+
+void GameWindowTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  const QDir built(QStringLiteral(TROVALO_TEST_APP_DIR));
+  for (const QString& name : built.entryList({QStringLiteral("*.wav")}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(built.filePath(name), dir.filePath(name))) << name.toStdString();
+  app::Settings = app::SettingsRecord{};
+  games::RegisterGames();
+  menu = std::make_unique<app::frmMenu>();
+  menu->Load(dir.path());
+}
+
+void GameWindowTest::TearDown() {
+  // No dialog answer or late delete left for the next case.
+  QCoreApplication::processEvents();
+  menu.reset();
+  flushDeletes();
+  app::UnregisterGames();
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+  app::Settings = app::SettingsRecord{};
+}
+
+QString GameWindowTest::message() const {
+  app::GameWindow* window = current();
+  return window && window->lblMessage ? window->lblMessage->text() : QString();
+}
+
+void GameWindowTest::leave() {
+  app::GameWindow* window = current();
+  if (window == nullptr) return;
+  if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  flushDeletes();
+}
+
+void GameWindowTest::flushDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace testing_support
