@@ -227,7 +227,10 @@ void GameWindow::exitClicked() {
     return;
   }
   // Back to the menu: the window and its dialog go, and the next visit starts afresh.
+  // Clicks and keys given during the last move are still queued for this window; a disabled
+  // window drops them instead of playing on while hidden.
   leaving_ = true;
+  setEnabled(false);
   hide();
   delete options_.data();
   menu_.ReturnFromGame();

@@ -129,9 +129,12 @@ void BeanJar::paintEvent(QPaintEvent*) {
 
 void BeanJar::drawJar(QPainter& painter, int beans) const {
   painter.fillRect(rect(), background_);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(ui::vbColor(0x0000FFFF), kLineWidth, Qt::SolidLine, Qt::RoundCap));
+  // The walls are solid on whole pixels: a soft edge would reach into the cells next to them
+  // and travel out with the beans that leave those cells.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(ui::vbColor(0x0000FFFF), kLineWidth, Qt::SolidLine, Qt::SquareCap));
   for (int i = 0; i < int(kLinesTw.size()); ++i) painter.drawLine(linePx(i));
+  painter.setRenderHint(QPainter::Antialiasing);
   for (int slot = 1; slot <= beans; ++slot) DrawBean(painter, slot);
 }
 

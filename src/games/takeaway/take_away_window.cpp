@@ -3,10 +3,10 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <algorithm>
 #include <array>
 
+#include "ui/controls/button3d.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/twips.h"
@@ -30,7 +30,9 @@ void TakeAwayWindow::makePickButtons(QGroupBox* frame, std::initializer_list<QPo
   const QFont numberFont = ui::font(QStringLiteral("Times New Roman"), 12);
   for (const QPoint& at : placesTw) {
     const int k = int(cmdPick.size()) + 1;
-    auto* button = new QPushButton(QString::number(k), frame);
+    // Plain buttons in the light grey of the classic controls, as the frame's own are.
+    auto* button = new ui::Button3D(QString::number(k), frame);
+    button->setFaceColor(ui::vbColor(0x00C0C0C0));
     button->setObjectName(QStringLiteral("cmdPick%1").arg(k - 1));
     button->setGeometry(ui::rectTw(at.x(), at.y(), sizeTw.width(), sizeTw.height()));
     button->setFont(numberFont);
@@ -38,7 +40,7 @@ void TakeAwayWindow::makePickButtons(QGroupBox* frame, std::initializer_list<QPo
     // The keys are the window's: a button keeps no focus that would take them.
     button->setFocusPolicy(Qt::NoFocus);
     button->setVisible(k <= 3);
-    connect(button, &QPushButton::clicked, this, [this, k] { playerMove(k); });
+    connect(button, &QAbstractButton::clicked, this, [this, k] { playerMove(k); });
     cmdPick.push_back(button);
   }
 }
@@ -54,7 +56,11 @@ void TakeAwayWindow::computerMoving(bool on) {
 void TakeAwayWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-  if (GameRunning() && mods == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_9) {
+  // Only a key that types its digit counts: with Num Lock off a keypad key moves the cursor
+  // (End, Down, ..) and types nothing, though it may still report the digit's key code.
+  const bool digit = key >= Qt::Key_1 && key <= Qt::Key_9 &&
+                     event->text() == QString(QChar(u'0' + (key - Qt::Key_0)));
+  if (GameRunning() && mods == Qt::NoModifier && digit) {
     const int k = key - Qt::Key_0;
     if (k <= turns_.MaxTake) playerMove(k);
     return;

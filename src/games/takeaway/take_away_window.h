@@ -11,7 +11,7 @@
 
 class QGroupBox;
 class QKeyEvent;
-class QPushButton;
+class QAbstractButton;
 
 namespace games {
 
@@ -24,7 +24,7 @@ class TakeAwayWindow : public TwoSidedWindow {
   Q_OBJECT
  public:
   // The number buttons; cmdPick[n] plays n + 1.
-  std::vector<QPushButton*> cmdPick;
+  std::vector<QAbstractButton*> cmdPick;
 
  protected:
   TakeAwayWindow(app::frmMenu& menu, const app::GameWindowLayout& layout, TakeAwayTurns& turns,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -241,6 +242,24 @@ TEST_F(DropFourWindow, ARowOfFiveMarksTheFirstFourCounted) {
   // The two on the left, the new piece and the one to its right: columns 1 to 4.
   EXPECT_EQ(window->linWin->fromTw(), QPoint(3000, 4680));
   EXPECT_EQ(window->linWin->toTw(), QPoint(120, 4680));
+}
+
+TEST_F(DropFourWindow, TheBoardHasTheKeysDuringAGameSoSpaceAndEnterPressNoButton) {
+  start(2);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  // New Game by its key, as a keyboard player starts one: the button that had the focus is
+  // then greyed out, and the focus must not pass on to Help.
+  window->cmdNew->setFocus();
+  QTest::keyClick(window->cmdNew, Qt::Key_Space);
+  ASSERT_TRUE(window->GameRunning());
+  EXPECT_EQ(QApplication::focusWidget(), window);
+  fake.log.clear();
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+    QTest::keyClick(QApplication::focusWidget(), key);
+  EXPECT_TRUE(fake.log.isEmpty()) << fake.log.join(", ").toStdString();
+  EXPECT_TRUE(window->GameRunning());
 }
 
 TEST_F(DropFourWindow, StopLeavesTheBoardSilentAndNewGameClearsIt) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -395,6 +397,49 @@ TEST_F(TakeAwayWindows, BuildAWallAgainstTheComputerLaysEachBlockWithItsChime) {
   EXPECT_EQ(message(window), "Game Over\rYou Win!");
   EXPECT_EQ(fake.log.mid(1), QStringList({"sound chimes.wav wait", "sound tada.wav wait"}));
   EXPECT_EQ(random.left(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TakeAwayWindows, OnlyKeysThatTypeTheirDigitCountAndTheButtonsAreLightGrey) {
+  frmBeans* window = newBeans(2, 30, 6);
+  // A keypad key with Num Lock off types nothing, whatever key code it reports.
+  for (const QString& typed : {QString(), QStringLiteral("\x1b")}) {
+    QKeyEvent cursorKey(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, typed);
+    QCoreApplication::sendEvent(window, &cursorKey);
+  }
+  QTest::keyClick(window, Qt::Key_End, Qt::KeypadModifier);
+  EXPECT_EQ(window->game().BeansLeft, 30);
+  EXPECT_TRUE(fake.log.isEmpty());
+  // With Num Lock on it types its digit, as the row of digits does.
+  QKeyEvent keypadTwo(QEvent::KeyPress, Qt::Key_2, Qt::KeypadModifier, QStringLiteral("2"));
+  QCoreApplication::sendEvent(window, &keypadTwo);
+  EXPECT_EQ(window->game().BeansLeft, 28);
+  QTest::keyClick(window, Qt::Key_3);
+  EXPECT_EQ(window->game().BeansLeft, 25);
+
+  // The face of a number button, away from its edges and its digit.
+  const QImage button = window->cmdPick[0]->grab().toImage();
+  EXPECT_EQ(button.pixelColor(4, button.height() - 5), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(TakeAwayWindows, TheJarsWallsAreSolidAndLeaveTheCellsBesideThemClean) {
+  frmBeans* window = newBeans(2, 15, 3);
+  const QImage jar = window->jar->grab().toImage();
+  const QColor background = window->palette().color(QPalette::Window);
+  const QColor yellow(0xFF, 0xFF, 0x00);
+  // The right wall is 3 pixels on x = 207..209, the bottom on y = 311..313; the cells of the
+  // right column and the bottom row end one pixel short of them.
+  for (int y : {120, 200, 300}) {
+    EXPECT_EQ(jar.pixelColor(206, y), background) << "beside the right wall at y " << y;
+    EXPECT_EQ(jar.pixelColor(207, y), yellow);
+  }
+  for (int x : {60, 120, 180}) {
+    EXPECT_EQ(jar.pixelColor(x, 310), background) << "above the bottom at x " << x;
+    EXPECT_EQ(jar.pixelColor(x, 311), yellow);
+  }
 }
 
 }  // namespace
