@@ -4,9 +4,14 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/helpers.h"
 #include "app/menu_window.h"
@@ -106,6 +111,13 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
 
 GameWindow::~GameWindow() {
   delete options_.data();
+  // What the window drew is not needed by the next one (a wall's pictures alone are several
+  // megabytes): drop the drawn pictures, and hand the freed memory back once the window is
+  // gone.
+  QPixmapCache::clear();
+#ifdef __GLIBC__
+  QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
 }
 
 void GameWindow::buildButtons() {
