@@ -28,6 +28,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 mkdir -p "$folder" "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config
 user_file=$XDG_CONFIG_HOME/trovalo/trova5.ini
@@ -84,7 +85,10 @@ full() {
 
 read_only() {
   mount_folder
-  mount -o remount,ro "$folder"
+  if ! mount -o remount,ro "$folder"; then
+    echo "SKIP: cannot make the tmpfs read-only here"
+    exit 77
+  fi
   rm -rf "$XDG_CONFIG_HOME"
   run read_only || return 1
   same read_only "$user_file" "$here/expected.ini" || return 1
