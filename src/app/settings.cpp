@@ -48,7 +48,7 @@ void visitFile(SettingsRecord& s, Visitor& v) {
   v.eol();
   for (std::size_t i = 2; i <= 9; ++i) {
     v.num(s.SimonAllTimeBest[i], d.SimonAllTimeBest[i], kScore);
-    v.text(s.SimonAllTimeName[i], s.SimonAllTimeNameBytes.name[i]);
+    v.text(s.SimonAllTimeName[i], s.storedNames.bytes[i]);
     v.eol();
   }
   v.num(s.CodePositions, d.CodePositions, Range{2, 5});

@@ -25,10 +25,10 @@ struct SettingsRecord {
   // The bytes each all-time name was read from, so that a name nobody changed is written back
   // as it was, whatever encoding the file used. Where a name came from is not part of its
   // value, so records compare equal whatever these hold.
-  struct NameBytes {
-    std::array<QByteArray, 10> name{};
-    bool operator==(const NameBytes&) const { return true; }
-  } SimonAllTimeNameBytes;
+  struct StoredNames {
+    std::array<QByteArray, 10> bytes{};
+    bool operator==(const StoredNames&) const { return true; }
+  } storedNames;
   std::int16_t CheckDiff = 4;
   std::int16_t CheckFirst = 1;
   std::int16_t AwariPlayers = 1;
