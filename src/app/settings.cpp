@@ -313,7 +313,11 @@ void LoadSettings() {
 
 bool SaveSettings() {
   const QString path = SettingsFilePaths().write;
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  // The save replaces what lies under the name, through a link if it is one: a pipe or a
+  // device there is not the program's to replace.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isFile()) return false;
+  QDir().mkpath(existing.absolutePath());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray text = FormatSettings(Settings);

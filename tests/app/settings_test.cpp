@@ -303,6 +303,16 @@ TEST_F(SettingsOnDisk, APipeOrADeviceUnderTheFilesNameLoadsDefaults) {
   EXPECT_EQ(app::Settings, SettingsRecord{});
 }
 
+TEST_F(SettingsOnDisk, SaveDoesNotWriteThroughALinkToAPipeOrADevice) {
+  // A pipe stands in for a device, which would be replaced just the same.
+  const QString pipe = dir.filePath("pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(pipe, file()));
+  EXPECT_FALSE(app::SaveSettings());
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was replaced by a file";
+  EXPECT_TRUE(QFileInfo(file()).isSymLink());
+}
+
 TEST_F(SettingsOnDisk, LongNamesAndMegabytesOfFurtherItemsLoad) {
   SettingsRecord s = sample();
   s.SimonAllTimeName[9] = QString(20000, 'Z');
