@@ -4,16 +4,22 @@
 #include <QFile>
 
 #include "app/app_path.h"
+#include "ui/files.h"
 #include "ui/platform.h"
 
 namespace app {
 
+namespace {
+// The longest sound file taken into memory: minutes of sound, far beyond any the games play.
+constexpr qint64 kMaxWaveBytes = 16 * 1024 * 1024;
+}  // namespace
+
 QByteArray LoadWave(const QString& name) {
-  QFile file(AppFile(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  QFile file;
+  if (!ui::openRegularFile(file, AppFile(name)) || file.size() > kMaxWaveBytes) return {};
   // The image is kept whole: a sound's bytes are binary, and trimming anything that looks
   // like a space could cut off real samples.
-  QByteArray image = file.readAll();
+  QByteArray image = file.read(file.size());
   if (file.error() != QFileDevice::NoError) return {};
   if (!image.isEmpty()) ui::platform().soundLoaded(name, image);
   return image;

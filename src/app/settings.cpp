@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <tuple>
-#include <vector>
 
 #include "app/app_path.h"
 #include "ui/files.h"
@@ -17,6 +18,14 @@ namespace app {
 SettingsRecord Settings;
 
 namespace {
+
+const QString kFileName = QStringLiteral("trova5.ini");
+
+// The file is read a piece at a time and only until its last item, so that whatever follows
+// costs nothing. A file whose last item does not come within this many bytes is no settings
+// file: even eight names of thousands of letters take a small part of it.
+constexpr qsizetype kFirstRead = 4096;
+constexpr qsizetype kMaxRead = 1024 * 1024;
 
 struct Range {
   int lo;
@@ -39,7 +48,7 @@ void visitFile(SettingsRecord& s, Visitor& v) {
   v.eol();
   for (std::size_t i = 2; i <= 9; ++i) {
     v.num(s.SimonAllTimeBest[i], d.SimonAllTimeBest[i], kScore);
-    v.text(s.SimonAllTimeName[i]);
+    v.text(s.SimonAllTimeName[i], s.storedNames.bytes[i]);
     v.eol();
   }
   v.num(s.CodePositions, d.CodePositions, Range{2, 5});
@@ -83,17 +92,45 @@ void visitFile(SettingsRecord& s, Visitor& v) {
   v.eol();
 }
 
+// A name's line has no room for a line break, and the format has no escape for a double
+// quote: a break is kept as a space and a double quote as a single one. Names read from a
+// file are shown the same way, so that they read back as they were shown after a save.
+template <class Text>
+Text storable(Text name) {
+  name.replace("\r\n", " ");
+  name.replace('\r', ' ');
+  name.replace('\n', ' ');
+  name.replace('"', '\'');
+  return name;
+}
+
+// A name's bytes are UTF-8 when they make valid UTF-8, as a name with letters beyond
+// Latin-1 is stored; any other bytes are Latin-1, which takes every byte as one letter.
+QString decodeName(const QByteArray& bytes) {
+  return QByteArrayView(bytes).isValidUtf8() ? QString::fromUtf8(bytes)
+                                             : QString::fromLatin1(bytes);
+}
+
+// Latin-1, one byte a letter as in older files, whenever those bytes read back as the same
+// name; UTF-8 for the names they cannot hold or that would be taken for UTF-8.
+QByteArray encodeName(const QString& name) {
+  QByteArray bytes = name.toLatin1();
+  if (decodeName(bytes) == name) return bytes;
+  return name.toUtf8();
+}
+
 class Writer {
  public:
   void num(std::int16_t value, std::int16_t, Range) {
     separate();
     out_ += QByteArray::number(value);
   }
-  void text(const QString& value) {
+  void text(const QString& value, const QByteArray& stored) {
     separate();
-    // The format has no escape for a double quote, so one in a name is kept as a single
-    // quote rather than breaking the file.
-    out_ += '"' + QString(value).replace('"', '\'').toUtf8() + '"';
+    // A name that is still what was read is written back byte for byte, whatever encoding
+    // the file it came from used.
+    const QString name = storable(value);
+    out_ += '"' + (decodeName(stored) == name ? stored : encodeName(name)) + '"';
   }
   void eol() {
     out_ += "\r\n";
@@ -119,81 +156,113 @@ bool isLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
-// Splits the file into items. Commas and line ends both separate items; blank lines are
-// skipped. Returns nothing when a quoted item has no closing quote.
-std::optional<std::vector<Item>> splitItems(const QByteArray& text) {
-  std::vector<Item> items;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  auto skipBlanks = [&] {
-    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
-  };
-  while (true) {
-    skipBlanks();
-    while (i < n && isLineEnd(text[i])) {
-      ++i;
-      skipBlanks();
-    }
-    if (i >= n) break;
-    Item item;
-    if (text[i] == '"') {
-      const qsizetype close = text.indexOf('"', i + 1);
-      if (close < 0) return std::nullopt;
-      item.text = text.mid(i + 1, close - i - 1);
-      item.quoted = true;
-      i = close + 1;
-      while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
-    } else {
-      const qsizetype start = i;
-      while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
-      item.text = text.mid(start, i - start).trimmed();
-    }
-    items.push_back(std::move(item));
-    if (i < n && text[i] == ',') {
-      ++i;
-    } else if (i < n && text[i] == '\r') {
-      ++i;
-      if (i < n && text[i] == '\n') ++i;
-    } else if (i < n) {
-      ++i;
-    }
+// Hands out the file's items one at a time, so that nothing after the last item is looked
+// at. Commas and line ends both separate items; blank lines are skipped. When the text is
+// only the start of the file, an item that runs to its end may go on beyond it.
+class ItemScanner {
+ public:
+  enum class Result { Item, Broken, NeedMore };
+
+  ItemScanner(QByteArrayView text, bool wholeFile) : text_(text), whole_(wholeFile) {
+    // Some editors put a UTF-8 byte-order mark before the first line.
+    if (text_.startsWith("\xEF\xBB\xBF")) i_ = 3;
   }
-  return items;
-}
+
+  Result next(Item& item) {
+    const qsizetype n = text_.size();
+    while (i_ < n && (text_[i_] == ' ' || text_[i_] == '\t' || isLineEnd(text_[i_]))) ++i_;
+    if (i_ >= n) return ended();
+    item = Item{};
+    if (text_[i_] == '"') {
+      const qsizetype close = text_.indexOf('"', i_ + 1);
+      if (close < 0) return ended();
+      item.text = text_.sliced(i_ + 1, close - i_ - 1).toByteArray();
+      item.quoted = true;
+      i_ = close + 1;
+      while (i_ < n && !isSeparator(text_[i_])) ++i_;
+    } else {
+      const qsizetype start = i_;
+      while (i_ < n && !isSeparator(text_[i_])) ++i_;
+      if (i_ >= n && !whole_) return Result::NeedMore;
+      item.text = text_.sliced(start, i_ - start).toByteArray().trimmed();
+    }
+    if (i_ < n && text_[i_] == '\r' && i_ + 1 < n && text_[i_ + 1] == '\n') ++i_;
+    if (i_ < n) ++i_;
+    return Result::Item;
+  }
+
+ private:
+  static bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
+  Result ended() const { return whole_ ? Result::Broken : Result::NeedMore; }
+
+  QByteArrayView text_;
+  bool whole_;
+  qsizetype i_ = 0;
+};
 
 class Reader {
  public:
-  explicit Reader(std::vector<Item> items) : items_(std::move(items)) {}
+  explicit Reader(ItemScanner& scanner) : scanner_(scanner) {}
 
   void num(std::int16_t& field, std::int16_t fallback, Range range) {
-    const Item* item = take();
-    if (item == nullptr) return;
+    Item item;
+    if (!take(item)) return;
     bool ok = false;
-    const int value = item->quoted ? 0 : item->text.toInt(&ok);
+    const int value = item.quoted ? 0 : item.text.toInt(&ok);
     if (!ok || value < -32768 || value > 32767) {
-      failed_ = true;
+      result_ = ItemScanner::Result::Broken;
       return;
     }
     field = range.holds(value) ? std::int16_t(value) : fallback;
   }
-  void text(QString& field) {
-    if (const Item* item = take()) field = QString::fromUtf8(item->text);
+  void text(QString& field, QByteArray& stored) {
+    Item item;
+    if (!take(item)) return;
+    stored = storable(item.text);
+    field = decodeName(stored);
   }
   void eol() {}
-  bool failed() const { return failed_; }
+  ItemScanner::Result result() const { return result_; }
 
  private:
-  const Item* take() {
-    if (failed_ || next_ >= items_.size()) {
-      failed_ = true;
-      return nullptr;
-    }
-    return &items_[next_++];
+  bool take(Item& item) {
+    if (result_ != ItemScanner::Result::Item) return false;
+    result_ = scanner_.next(item);
+    return result_ == ItemScanner::Result::Item;
   }
-  std::vector<Item> items_;
-  std::size_t next_ = 0;
-  bool failed_ = false;
+  ItemScanner& scanner_;
+  ItemScanner::Result result_ = ItemScanner::Result::Item;
 };
+
+// The record from the start of a file, or nothing, with `needMore` set when the items went
+// on beyond the text given.
+std::optional<SettingsRecord> parse(QByteArrayView text, bool wholeFile, bool& needMore) {
+  ItemScanner scanner(text, wholeFile);
+  Reader reader(scanner);
+  SettingsRecord record;
+  visitFile(record, reader);
+  needMore = reader.result() == ItemScanner::Result::NeedMore;
+  if (reader.result() != ItemScanner::Result::Item) return std::nullopt;
+  return record;
+}
+
+// A save writes a temporary file beside the settings file, its name followed by a dot and six
+// random letters, and renames it over the old file; one ended before the rename leaves that
+// file behind. Six letters of one case are left alone: "trova5.ini.backup" is a person's.
+void removeLeftoverTemporaries(const QString& settingsFile) {
+  static const QRegularExpression leftover(
+      QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(kFileName)),
+      QRegularExpression::CaseInsensitiveOption);
+  const QDir folder = QFileInfo(settingsFile).absoluteDir();
+  const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QString& entry : entries) {
+    const QString letters = entry.right(6);
+    if (leftover.match(entry).hasMatch() && letters != letters.toLower() &&
+        letters != letters.toUpper()) {
+      QFile::remove(folder.filePath(entry));
+    }
+  }
+}
 
 }  // namespace
 
@@ -205,43 +274,59 @@ QByteArray FormatSettings(const SettingsRecord& settings) {
 }
 
 std::optional<SettingsRecord> ParseSettings(const QByteArray& text) {
-  auto items = splitItems(text);
-  if (!items) return std::nullopt;
-  SettingsRecord record;
-  Reader reader(std::move(*items));
-  visitFile(record, reader);
-  if (reader.failed()) return std::nullopt;
-  return record;
+  bool needMore = false;
+  return parse(text, true, needMore);
 }
 
-QString SettingsFilePath(const QString& appFolder, const QString& userFolder,
-                         const std::function<bool(const QString&)>& isWritable) {
-  const QString name = QStringLiteral("trova5.ini");
-  if (isWritable(appFolder)) return ui::findFileNoCase(appFolder, name);
-  return QDir(userFolder).filePath(name);
+SettingsFiles SettingsFilePaths(const QString& appFolder, const QString& userFolder,
+                                const std::function<bool(const QString&)>& isWritable) {
+  const QString inAppFolder = ui::findFileNoCase(appFolder, kFileName);
+  if (isWritable(appFolder)) return {inAppFolder, inAppFolder};
+  const QString user = QDir(userFolder).filePath(kFileName);
+  // Until the program has saved once for this user, the settings that came with the
+  // program are the ones to start from.
+  return {QFileInfo::exists(user) ? user : inAppFolder, user};
 }
 
-QString SettingsFilePath() {
-  return SettingsFilePath(AppPath(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                          [](const QString& folder) { return QFileInfo(folder).isWritable(); });
+SettingsFiles SettingsFilePaths() {
+  return SettingsFilePaths(AppPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                           [](const QString& folder) { return QFileInfo(folder).isWritable(); });
 }
 
 void LoadSettings() {
   Settings = SettingsRecord{};
-  QFile file(SettingsFilePath());
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray text = file.readAll();
-  file.close();
-  if (auto record = ParseSettings(text)) Settings = *record;
+  const SettingsFiles files = SettingsFilePaths();
+  removeLeftoverTemporaries(files.write);
+  QFile file;
+  if (!ui::openRegularFile(file, files.read)) return;
+  QByteArray text;
+  for (qsizetype want = kFirstRead;; want = std::min(want * 4, kMaxRead)) {
+    text += file.read(want - text.size());
+    if (file.error() != QFileDevice::NoError) return;
+    bool needMore = false;
+    const auto record = parse(text, text.size() < want, needMore);
+    if (record) Settings = *record;
+    if (!needMore || text.size() >= kMaxRead) return;
+  }
 }
 
 bool SaveSettings() {
-  const QString path = SettingsFilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString path = SettingsFilePaths().write;
+  // The save replaces what lies under the name, through a link if it is one: a pipe or a
+  // device there is not the program's to replace.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isFile()) return false;
+  QDir().mkpath(existing.absolutePath());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(FormatSettings(Settings));
+  const QByteArray text = FormatSettings(Settings);
+  // A full disk may refuse the bytes only when they leave the buffer, and the commit would
+  // still put the empty temporary file in place of the old one: every byte must be out first.
+  if (file.write(text) != text.size() || !file.flush()) {
+    file.cancelWriting();
+    return false;
+  }
   return file.commit();
 }
 

@@ -22,6 +22,13 @@ struct SettingsRecord {
   std::array<QString, 10> SimonSessionName{};
   std::array<std::int16_t, 10> SimonAllTimeBest{};
   std::array<QString, 10> SimonAllTimeName{};
+  // The bytes each all-time name was read from, so that a name nobody changed is written back
+  // as it was, whatever encoding the file used. Where a name came from is not part of its
+  // value, so records compare equal whatever these hold.
+  struct StoredNames {
+    std::array<QByteArray, 10> bytes{};
+    bool operator==(const StoredNames&) const { return true; }
+  } storedNames;
   std::int16_t CheckDiff = 4;
   std::int16_t CheckFirst = 1;
   std::int16_t AwariPlayers = 1;
@@ -65,17 +72,24 @@ extern SettingsRecord Settings;
 // The text of the settings file: 23 lines ending in CR LF.
 QByteArray FormatSettings(const SettingsRecord& settings);
 // Reads the text back. Items are separated by commas and line ends; a quoted name may hold
-// commas. A file that ends early or holds an item that is not of its field's type gives
-// nothing; a value outside its field's range takes that field's default.
+// commas; whatever follows the last item is ignored. A file that ends early or holds an item
+// that is not of its field's type gives nothing; a value outside its field's range takes that
+// field's default.
 std::optional<SettingsRecord> ParseSettings(const QByteArray& text);
 
 // Where the file lives: the program folder, or the per-user configuration folder when the
-// program folder cannot be written (an installed program).
-QString SettingsFilePath(const QString& appFolder, const QString& userFolder,
-                         const std::function<bool(const QString&)>& isWritable);
-QString SettingsFilePath();
+// program folder cannot be written (an installed program). Until the user's folder holds a
+// file, the one in the program folder is read.
+struct SettingsFiles {
+  QString read;
+  QString write;
+};
+SettingsFiles SettingsFilePaths(const QString& appFolder, const QString& userFolder,
+                                const std::function<bool(const QString&)>& isWritable);
+SettingsFiles SettingsFilePaths();
 
-// Fills `Settings` from the file; any failure leaves every field at its default.
+// Fills `Settings` from the file; any failure leaves every field at its default. Only a
+// regular file is read, and only up to its last item.
 void LoadSettings();
 // Writes `Settings` through a temporary file renamed over the old one. Returns false when
 // it could not be written; the old file is then left as it was.

@@ -2,6 +2,7 @@
 #include "app/helpers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "app/app_path.h"
 #include "support/fake_platform.h"
+#include "support/pipe_guard.h"
 #include "ui/real_platform.h"
 
 namespace {
@@ -64,6 +66,17 @@ TEST_F(Helpers, LoadWaveKeepsTheWholeFileAndFindsItWithoutCase) {
   put("Tada.WAV", image);
   EXPECT_EQ(app::LoadWave("tada.wav"), image);
   EXPECT_EQ(app::LoadWave("missing.wav"), QByteArray());
+}
+
+TEST_F(Helpers, LoadWaveTakesNothingFromAPipeOrADevice) {
+  testing_support::FakePlatform fake;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("ding.wav")).constData(), 0600), 0);
+  QByteArray image = "unread";
+  EXPECT_TRUE(testing_support::endsWithoutAWriter(dir.filePath("ding.wav"),
+                                                  [&] { image = app::LoadWave("ding.wav"); }));
+  EXPECT_EQ(image, QByteArray());
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("tada.wav")));
+  EXPECT_EQ(app::LoadWave("tada.wav"), QByteArray());
 }
 
 TEST_F(Helpers, PlayWaveLogsTheSoundOrABeepAndASecondWhenThereIsNone) {

@@ -2,12 +2,14 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "app/app_path.h"
+#include "support/pipe_guard.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -19,6 +21,13 @@ const QByteArray kDefaultFile =
     "0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n0,\"\"\r\n"
     "4,7,1\r\n1,4,0\r\n2,4,0\r\n1,4,1\r\n1,4,0\r\n1,4,1\r\n1,4,0\r\n4,1\r\n"
     "0,3,3\r\n8\r\n3,3,3\r\n8,0\r\n5\r\n";
+
+// The default file with one line replaced.
+QByteArray withLine(int line, const QByteArray& content, const QByteArray& file = kDefaultFile) {
+  QList<QByteArray> lines = file.split('\n');
+  lines[line - 1] = content + "\r";
+  return lines.join('\n');
+}
 
 // A record with every line changed from its default, names with commas and a double quote.
 SettingsRecord sample() {
@@ -120,6 +129,88 @@ TEST(SettingsFile, ItemsMaySpreadOverLinesAnyWay) {
   EXPECT_EQ(app::ParseSettings(text + "99,\"EXTRA\"\r\n"), sample()) << "trailing items ignored";
 }
 
+TEST(SettingsFile, WhatFollowsTheLastItemOrAByteOrderMarkDoesNotStopTheFile) {
+  const QByteArray text = app::FormatSettings(sample());
+  QByteArray manyItems;
+  for (int i = 0; i < 100000; ++i) manyItems += "1,2,\"EXTRA\"\r\n";
+  const struct {
+    const char* what;
+    QByteArray file;
+  } cases[] = {
+      {"a lone double quote", text + "\""},
+      {"stray text opening a quote", text + "\"notes, kept\r\nfor later"},
+      {"no line end after the last item, then a quote", text.chopped(2) + "\r\"\r\n"},
+      {"a byte-order mark", "\xEF\xBB\xBF" + text},
+      {"megabytes of further items", text + manyItems},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::ParseSettings(c.file), sample()) << c.what;
+}
+
+TEST(SettingsFile, StoredNamesAreWrittenBackByteForByte) {
+  // Names from older files in any 8-bit encoding, or none: Latin-1, UTF-8, stray high bytes.
+  for (const QByteArray& name :
+       {QByteArray("JOS\xC9"), QByteArray("JOS\xC3\x89"), QByteArray("\xFF\x80 \xC3"),
+        QByteArray("M\xDC"
+                   "LLER, \xC5SA")}) {
+    const QByteArray file = withLine(3, "12,\"" + name + "\"");
+    const auto read = app::ParseSettings(file);
+    ASSERT_TRUE(read) << name.toStdString();
+    EXPECT_EQ(app::FormatSettings(*read), file);
+  }
+  // Either encoding of the same name shows the same letters.
+  EXPECT_EQ(app::ParseSettings(withLine(3, "12,\"JOS\xC9\""))->SimonAllTimeName[2],
+            QStringLiteral("JOSÉ"));
+  EXPECT_EQ(app::ParseSettings(withLine(3, "12,\"JOS\xC3\x89\""))->SimonAllTimeName[2],
+            QStringLiteral("JOSÉ"));
+}
+
+TEST(SettingsFile, TypedNamesReadBackTheSame) {
+  // Typed over names that came from a file, so that what was stored before cannot leak back.
+  auto record = app::ParseSettings(withLine(4, "3,\"\xC9VA\"", withLine(3, "12,\"JOS\xC9\"")));
+  ASSERT_TRUE(record);
+  for (const QString& name :
+       {QStringLiteral("JOSÉ"), QStringLiteral("ÉVA"), QStringLiteral("ŁUKASZ"),
+        QStringLiteral("李小龍"), QStringLiteral("Ã‰"), QStringLiteral("Ã©"),
+        QStringLiteral("ZOË 😀"), QString()}) {
+    for (std::size_t i : {2u, 3u}) record->SimonAllTimeName[i] = name;
+    const auto back = app::ParseSettings(app::FormatSettings(*record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->SimonAllTimeName[2], name);
+    EXPECT_EQ(back->SimonAllTimeName[3], name);
+  }
+}
+
+TEST(SettingsFile, NamesTheFileCannotHoldAreStoredAsTheyReadBack) {
+  // A line break would split the name's line, so it is stored as a space, as a double quote
+  // is stored as a single one; a name read from a file is shown as it will be stored.
+  const struct {
+    const char* what;
+    QByteArray line3;
+    QString typed;
+    QString name;
+  } cases[] = {
+      {"line feed", "9,\"ANN\nLEE\"", "ANN\nLEE", "ANN LEE"},
+      {"carriage return and line feed", "9,\"ANN\r\nLEE\"", "ANN\r\nLEE", "ANN LEE"},
+      {"carriage return", "9,\"ANN\rLEE\"", "ANN\rLEE", "ANN LEE"},
+      {"an unquoted name with a double quote", "9,O\"HARA", "O\"HARA", "O'HARA"},
+  };
+  for (const auto& c : cases) {
+    const auto read = app::ParseSettings(withLine(3, c.line3));
+    ASSERT_TRUE(read) << c.what;
+    EXPECT_EQ(read->SimonAllTimeName[2], c.name) << c.what;
+    SettingsRecord typed;
+    typed.SimonAllTimeName[2] = c.typed;
+    for (const SettingsRecord& s : {*read, typed}) {
+      const QByteArray text = app::FormatSettings(s);
+      EXPECT_EQ(text.count('\n'), 23) << c.what;
+      EXPECT_EQ(text.count('\r'), 23) << c.what;
+      const auto back = app::ParseSettings(text);
+      ASSERT_TRUE(back) << c.what;
+      EXPECT_EQ(back->SimonAllTimeName[2], c.name) << c.what;
+    }
+  }
+}
+
 TEST(SettingsFile, BrokenFilesGiveNothing) {
   QByteArray lastLineMissing = kDefaultFile;
   lastLineMissing.chop(3);
@@ -142,11 +233,6 @@ TEST(SettingsFile, BrokenFilesGiveNothing) {
 }
 
 TEST(SettingsFile, ValueOutsideItsRangeTakesThatFieldsDefault) {
-  auto withLine = [](int line, const QByteArray& content) {
-    QList<QByteArray> lines = kDefaultFile.split('\n');
-    lines[line - 1] = content + "\r";
-    return lines.join('\n');
-  };
   // Odd card count, players 3, negative score, difficulty 0, first 2, Acey high negative.
   const auto a = app::ParseSettings(withLine(1, "3,35"));
   ASSERT_TRUE(a);
@@ -206,6 +292,37 @@ TEST_F(SettingsOnDisk, MissingOrBrokenFileLoadsDefaults) {
   EXPECT_EQ(app::Settings, SettingsRecord{}) << "fields read before the failure reset too";
 }
 
+TEST_F(SettingsOnDisk, APipeOrADeviceUnderTheFilesNameLoadsDefaults) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+  EXPECT_TRUE(testing_support::endsWithoutAWriter(file(), [] { app::LoadSettings(); }));
+  EXPECT_EQ(app::Settings, SettingsRecord{});
+  ASSERT_TRUE(QFile::remove(file()));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file()));
+  app::Settings = sample();
+  app::LoadSettings();
+  EXPECT_EQ(app::Settings, SettingsRecord{});
+}
+
+TEST_F(SettingsOnDisk, SaveDoesNotWriteThroughALinkToAPipeOrADevice) {
+  // A pipe stands in for a device, which would be replaced just the same.
+  const QString pipe = dir.filePath("pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(pipe, file()));
+  EXPECT_FALSE(app::SaveSettings());
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was replaced by a file";
+  EXPECT_TRUE(QFileInfo(file()).isSymLink());
+}
+
+TEST_F(SettingsOnDisk, LongNamesAndMegabytesOfFurtherItemsLoad) {
+  SettingsRecord s = sample();
+  s.SimonAllTimeName[9] = QString(20000, 'Z');
+  QByteArray text = app::FormatSettings(s);
+  while (text.size() < 4'000'000) text += "1,2,3,\"MORE\",4,5,6\r\n";
+  write(text);
+  app::LoadSettings();
+  EXPECT_EQ(app::Settings, s);
+}
+
 TEST_F(SettingsOnDisk, SaveThenLoadRoundTripsAndReplacesTheOldFile) {
   write("old contents that are much longer than a settings file would ever be ...........");
   ASSERT_TRUE(app::SaveSettings());
@@ -215,6 +332,23 @@ TEST_F(SettingsOnDisk, SaveThenLoadRoundTripsAndReplacesTheOldFile) {
   app::Settings = SettingsRecord{};
   app::LoadSettings();
   EXPECT_EQ(app::Settings, sample());
+}
+
+TEST_F(SettingsOnDisk, ATemporaryFileLeftByAnInterruptedSaveIsRemovedAtStart) {
+  // The save writes a temporary file beside the settings file and renames it over it.
+  const QStringList left = {"trova5.ini.wuxEsJ", "TROVA5.INI.QmZpaB"};
+  const QStringList kept = {"trova5.ini.backup", "trova5.ini.BACKUP", "trova5.ini.bak",
+                            "trova5.ini.wuxEsJ2", "notes.txt.wuxEsJ"};
+  for (const QString& name : left + kept) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2,36\r\n1,");
+  }
+  app::LoadSettings();
+  for (const QString& name : left)
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+  for (const QString& name : kept)
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
 }
 
 TEST_F(SettingsOnDisk, FileNameIsMatchedWithoutCase) {
@@ -237,10 +371,19 @@ TEST_F(SettingsOnDisk, UnwritableFileFailsAndLeavesWhatWasThere) {
 TEST(SettingsLocation, ReadOnlyProgramFolderUsesTheUserFolder) {
   QTemporaryDir program, user;
   auto writable = [](bool value) { return [value](const QString&) { return value; }; };
-  EXPECT_EQ(app::SettingsFilePath(program.path() + "/", user.path(), writable(true)),
-            program.filePath("trova5.ini"));
-  EXPECT_EQ(app::SettingsFilePath(program.path() + "/", user.path(), writable(false)),
-            user.filePath("trova5.ini"));
+  const QString inProgram = program.filePath("trova5.ini"), inUser = user.filePath("trova5.ini");
+  auto paths = [&](bool programWritable) {
+    const auto files =
+        app::SettingsFilePaths(program.path() + "/", user.path(), writable(programWritable));
+    return QStringList{files.read, files.write};
+  };
+  EXPECT_EQ(paths(true), QStringList({inProgram, inProgram}));
+  // Until the user has a file of their own, the settings beside the program are read.
+  EXPECT_EQ(paths(false), QStringList({inProgram, inUser}));
+  QFile own(inUser);
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.close();
+  EXPECT_EQ(paths(false), QStringList({inUser, inUser}));
 }
 
 }  // namespace
