@@ -8,8 +8,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // No display name: the toolkit would append it to every window's title, and each window's
+  // caption is meant to stand alone.
   QApplication::setApplicationName(QStringLiteral("trovalo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Trovalo"));
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
 
   QApplication::setWindowIcon(ui::appIcon());
