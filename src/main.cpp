@@ -3,6 +3,7 @@
 
 #include "app/menu_window.h"
 #include "games/register_games.h"
+#include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
 #include "ui/real_platform.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
 
   QApplication::setWindowIcon(ui::appIcon());
+  ui::installAccessibility();
   ui::RealPlatform platform;
   ui::setPlatform(&platform);
   games::RegisterGames();
