@@ -214,9 +214,9 @@ double RealPlatform::clock() {
   return double(clock_.nsecsElapsed()) / 1e9;
 }
 
-void RealPlatform::showHelp(QWidget*, int context) {
+void RealPlatform::showHelp(QWidget* owner, int context) {
   if (!help_) help_ = new HelpViewer();
-  help_->showTopic(helpFile_, context);
+  help_->showTopic(helpFile_, context, owner);
 }
 
 void RealPlatform::messageBox(QWidget* parent, const QString& title, const QString& text) {

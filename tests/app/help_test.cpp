@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "app/app_path.h"
+#include "app/menu_window.h"
+#include "app/settings.h"
+#include "support/fake_platform.h"
 #include "support/qt_printers.h"
+#include "ui/controls/button3d.h"
 #include "ui/help_viewer.h"
 
 namespace {
@@ -59,6 +66,49 @@ TEST(HelpViewer, ReportsAMissingFileOrTopicInItself) {
   viewer.showTopic(kHelpFile, 15);
   EXPECT_EQ(viewer.currentTopic(), QString());
   EXPECT_TRUE(viewer.shownText().contains("has no topic \"topic-15\""));
+}
+
+TEST(HelpViewer, StandsBesideTheWindowThatAskedForItOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* where;
+    QRect owner;
+  };
+  // Windows with room beside them, on one side or another.
+  const Case cases[] = {
+      {"top left corner", QRect(area.topLeft(), QSize(240, 180))},
+      {"right edge", QRect(area.right() - 239, area.top() + 60, 240, 180)},
+      {"across the top", QRect(area.left(), area.top(), area.width(), 150)},
+      {"across the bottom", QRect(area.left(), area.bottom() - 149, area.width(), 150)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    QWidget owner(nullptr, Qt::Window);
+    owner.setGeometry(c.owner);
+    owner.show();
+    ui::HelpViewer viewer;
+    viewer.showTopic(kHelpFile, 7, &owner);
+    EXPECT_FALSE(viewer.frameGeometry().intersects(owner.frameGeometry()));
+    EXPECT_TRUE(area.contains(viewer.frameGeometry()));
+  }
+}
+
+TEST(HelpViewer, LeavesTheMenusButtonsInSightWhereTheScreenHasLittleRoom) {
+  QTemporaryDir dir;
+  testing_support::FakePlatform fake;
+  app::frmMenu menu;
+  menu.Load(dir.path());  // centred
+  ui::HelpViewer viewer;
+  viewer.showTopic(kHelpFile, 0, &menu);
+  const QRect area = menu.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(viewer.frameGeometry()));
+  for (QWidget* button :
+       {static_cast<QWidget*>(menu.cmdHelp), static_cast<QWidget*>(menu.cmdExit)}) {
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_FALSE(viewer.frameGeometry().intersects(onScreen)) << button->objectName().toStdString();
+  }
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+  app::Settings = app::SettingsRecord{};
 }
 
 }  // namespace
