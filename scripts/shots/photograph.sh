@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by scripts/screenshots and the game scripts beside this file (not a game's script).
+
+# photograph WINDOW FILE: saves a picture of the window once it is on the screen, waiting up
+# to TROVALO_SHOT_WAIT seconds (default 10) for it to be shown; prints FILE when saved. A
+# window that is gone, or never shows, is reported on stderr and skipped: a slow or busy
+# machine loses that one picture, never the rest of the run.
+photograph() {
+  local wid=$1 file=$2 tries
+  tries=$((${TROVALO_SHOT_WAIT:-10} * 10))
+  for _ in $(seq "$tries"); do
+    local state
+    state=$(xwininfo -id "$wid" 2>/dev/null | sed -n 's/^ *Map State: *//p') || true
+    [[ -z "$state" ]] && break # gone
+    # The window may still close between the look and the picture; then try again.
+    if [[ "$state" == IsViewable ]] && import -window "$wid" "$file" 2>/dev/null; then
+      echo "$file"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "skipped: $file (window $wid is not on the screen)" >&2
+}
