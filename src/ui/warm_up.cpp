@@ -2,6 +2,7 @@
 #include "ui/warm_up.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -45,7 +46,7 @@ void warmUpPictures() {
 
 // The controls a game window and its options dialog are made of, polished and drawn once.
 void warmUpControls() {
-  QWidget sample;
+  QDialog sample;
   auto* layout = new QVBoxLayout(&sample);
   auto* frame = new QGroupBox(QStringLiteral("Difficulty"));
   frame->setFont(font(QStringLiteral("MS Sans Serif"), 9.75, true));
