@@ -20,7 +20,7 @@ namespace {
 
 // The viewer's natural size and the least it is shrunk to, to stand clear of its owner.
 constexpr QSize kViewerSize{620, 520};
-constexpr QSize kViewerMinimum{360, 300};
+constexpr QSize kViewerMinimum{300, 180};
 
 int overlapArea(const QRect& a, const QRect& b) {
   const QRect both = a.intersected(b);
@@ -115,12 +115,14 @@ QRect placeBeside(const QRect& owner, QSize size, QSize minimum, const QRect& ar
       QRect(QPoint(owner.left(), owner.bottom() + 1 + gap), onBelow),
       QRect(QPoint(owner.left(), owner.top() - gap - onAbove.height()), onAbove),
   };
+  // The least overlap wins; between equals, the larger room to read in.
   QRect best;
   int bestOverlap = -1;
   for (const QRect& candidate : candidates) {
     const QRect placed = keptWithin(candidate, area);
     const int overlap = overlapArea(placed, owner);
-    if (bestOverlap < 0 || overlap < bestOverlap) {
+    const bool larger = placed.width() * placed.height() > best.width() * best.height();
+    if (bestOverlap < 0 || overlap < bestOverlap || (overlap == bestOverlap && larger)) {
       best = placed;
       bestOverlap = overlap;
     }

@@ -8,12 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "app/app_path.h"
-#include "app/menu_window.h"
-#include "app/settings.h"
-#include "support/fake_platform.h"
 #include "support/qt_printers.h"
-#include "ui/controls/button3d.h"
 #include "ui/help_viewer.h"
 
 namespace {
@@ -93,22 +88,31 @@ TEST(HelpViewer, StandsBesideTheWindowThatAskedForItOnTheScreen) {
   }
 }
 
-TEST(HelpViewer, LeavesTheMenusButtonsInSightWhereTheScreenHasLittleRoom) {
-  QTemporaryDir dir;
-  testing_support::FakePlatform fake;
-  app::frmMenu menu;
-  menu.Load(dir.path());  // centred
-  ui::HelpViewer viewer;
-  viewer.showTopic(kHelpFile, 0, &menu);
-  const QRect area = menu.screen()->availableGeometry();
-  EXPECT_TRUE(area.contains(viewer.frameGeometry()));
-  for (QWidget* button :
-       {static_cast<QWidget*>(menu.cmdHelp), static_cast<QWidget*>(menu.cmdExit)}) {
-    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-    EXPECT_FALSE(viewer.frameGeometry().intersects(onScreen)) << button->objectName().toStdString();
+TEST(HelpViewer, FindsRoomBesideTheMenuAndAGameWindowOnCommonScreens) {
+  // Sizes with the frame, as the window manager adds one; each window centred. A small
+  // screen leaves no room beside a game window, but some below the menu.
+  const QSize viewer(620 + 2, 520 + 24), minimum(300 + 2, 180 + 24);
+  const QSize menu(622 + 2, 262 + 24), game(549 + 2, 346 + 24);
+  const struct {
+    QSize screen;
+    QSize window;
+  } cases[] = {
+      {{1024, 768}, menu}, {{1280, 800}, menu},  {{1280, 800}, game},  {{1366, 768}, menu},
+      {{1366, 768}, game}, {{1920, 1080}, menu}, {{1920, 1080}, game},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << ", "
+                                    << c.window.width() << "x" << c.window.height());
+    const QRect area(QPoint(0, 0), c.screen);
+    const QRect owner(QPoint((c.screen.width() - c.window.width()) / 2,
+                             (c.screen.height() - c.window.height()) / 2),
+                      c.window);
+    const QRect placed = ui::placeBeside(owner, viewer, minimum, area);
+    EXPECT_FALSE(placed.intersects(owner));
+    EXPECT_TRUE(area.contains(placed));
+    EXPECT_GE(placed.width(), minimum.width());
+    EXPECT_GE(placed.height(), minimum.height());
   }
-  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-  app::Settings = app::SettingsRecord{};
 }
 
 }  // namespace
