@@ -8,8 +8,8 @@
 // Prints: FIRST_MS LATER_MS
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <stdio.h>

@@ -6,7 +6,7 @@
 set -euo pipefail
 wid=$1
 prefix=$2
-# shellcheck source=photograph.sh
+# shellcheck source-path=SCRIPTDIR source=photograph.sh
 . "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
 
 shot() {

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by scripts/screenshots and the game scripts beside this file (not a game's script).
 
 # photograph WINDOW FILE: saves a picture of the window once it is on the screen, waiting up

@@ -21,7 +21,8 @@ namespace {
 
 // A picture made of what the game pictures are made of: gradients, curves, strokes and
 // translucent fills.
-constexpr char kSamplePicture[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+constexpr char kSamplePicture[] =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
   <defs>
     <radialGradient id="r" cx="15" cy="14" r="25" fx="14" fy="12" gradientUnits="userSpaceOnUse">
       <stop offset="0" stop-color="#ffc070"/><stop offset="1" stop-color="#b24f00"/>

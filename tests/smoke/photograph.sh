@@ -13,7 +13,7 @@ if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
 fi
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
-# shellcheck source=../../scripts/shots/photograph.sh
+# shellcheck source-path=SCRIPTDIR source=../../scripts/shots/photograph.sh
 . "$helper"
 
 work=$(mktemp -d)
