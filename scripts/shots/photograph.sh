@@ -22,3 +22,19 @@ photograph() {
   done
   echo "skipped: $file (window $wid is not on the screen)" >&2
 }
+
+# find_window PATTERN SECONDS: prints the id of the first shown window whose name matches,
+# waiting up to SECONDS for one. A window that closes while the search runs makes xdotool
+# fail on an X error; that only means looking again.
+find_window() {
+  local pattern=$1 end=$((SECONDS + $2)) found
+  while ((SECONDS <= end)); do
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) || true
+    if [[ -n "$found" ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
