@@ -3,16 +3,19 @@
 
 #include "app/menu_window.h"
 #include "games/register_games.h"
+#include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
 #include "ui/real_platform.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // No display name: the toolkit would append it to every window's title, and each window's
+  // caption is meant to stand alone.
   QApplication::setApplicationName(QStringLiteral("trovalo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Trovalo"));
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
 
   QApplication::setWindowIcon(ui::appIcon());
+  ui::installAccessibility();
   ui::RealPlatform platform;
   ui::setPlatform(&platform);
   games::RegisterGames();

@@ -5,9 +5,10 @@
 set -euo pipefail
 wid=$1
 prefix=$2
+# shellcheck source-path=SCRIPTDIR source=photograph.sh
+. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
 shot() {
-  import -window "$wid" "$prefix-$1.png"
-  echo "$prefix-$1.png"
+  photograph "$wid" "$prefix-$1.png"
 }
 xdotool windowfocus --sync "$wid"
 xdotool key alt+n

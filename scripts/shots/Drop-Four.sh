@@ -6,10 +6,11 @@
 set -euo pipefail
 wid=$1
 prefix=$2
+# shellcheck source-path=SCRIPTDIR source=photograph.sh
+. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
 
 shot() {
-  import -window "$wid" "$prefix-$1.png"
-  echo "$prefix-$1.png"
+  photograph "$wid" "$prefix-$1.png"
 }
 # A click above the grid over a column: columns are 48 pixels wide from x = 8.
 drop() {

@@ -6,10 +6,11 @@
 set -euo pipefail
 wid=$1
 prefix=$2
+# shellcheck source-path=SCRIPTDIR source=photograph.sh
+. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
 
 shot() {  # name [window]
-  import -window "${2:-$wid}" "$prefix-$1.png"
-  echo "$prefix-$1.png"
+  photograph "${2:-$wid}" "$prefix-$1.png"
 }
 key() {
   xdotool windowfocus --sync "$wid" 2>/dev/null || true

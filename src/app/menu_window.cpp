@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/app_path.h"
 #include "app/settings.h"
@@ -95,6 +96,16 @@ void frmMenu::ExitProgram() {
   SaveSettings();
   // Ends at once: any window still open goes without its own closing steps.
   QCoreApplication::exit(0);
+}
+
+void frmMenu::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Once the menu is on the screen, and before anyone can have chosen a game, the first-time
+  // costs of drawing a game window are paid out of sight. A single shot: no timer is left.
+  if (!warmUpAsked_) {
+    warmUpAsked_ = true;
+    QTimer::singleShot(0, this, [] { ui::platform().warmUp(); });
+  }
 }
 
 void frmMenu::closeEvent(QCloseEvent* event) {

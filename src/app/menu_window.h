@@ -41,11 +41,13 @@ class frmMenu : public QWidget {
   ui::SvgPicture* Image1 = nullptr;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QPointer<QWidget> game_;
   bool exiting_ = false;
+  bool warmUpAsked_ = false;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 #include "ui/fonts.h"
 
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <cmath>
 
@@ -32,6 +34,31 @@ QFont font(const QString& family, double points, bool bold) {
   f.setBold(bold);
   f.setStyleStrategy(QFont::PreferAntialias);
   return f;
+}
+
+void warmUpFonts() {
+  // The faces and sizes of the windows' buttons, messages, labels and option captions.
+  struct Face {
+    const char* family;
+    double points;
+    bool bold;
+  };
+  static constexpr Face faces[] = {
+      {"MS Sans Serif", 8.25, true},
+      {"MS Sans Serif", 9.75, false},
+      {"MS Sans Serif", 9.75, true},
+      {"Times New Roman", 14.25, true},
+      {"Times New Roman", 12, false},
+      {"Arial", 14.25, false},
+      {"Arial", 12, true},
+  };
+  QImage image(160, 32, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (const Face& face : faces) {
+    painter.setFont(font(QString::fromLatin1(face.family), face.points, face.bold));
+    painter.drawText(2, 24, QStringLiteral("Your Turn! 0123456789"));
+  }
 }
 
 }  // namespace ui

@@ -11,4 +11,8 @@ namespace ui {
 // "Comic Sans MS") are drawn with metric-compatible free fonts.
 QFont font(const QString& family, double points, bool bold = false);
 
+// Draws a line in each face the windows use, out of sight, so that finding and opening the
+// font files is done before the first window needs them rather than while it draws.
+void warmUpFonts();
+
 }  // namespace ui

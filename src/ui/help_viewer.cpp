@@ -10,10 +10,32 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/files.h"
 
 namespace ui {
+
+namespace {
+
+// The viewer's natural size and the least it is shrunk to, to stand clear of its owner.
+constexpr QSize kViewerSize{620, 520};
+constexpr QSize kViewerMinimum{300, 180};
+
+int overlapArea(const QRect& a, const QRect& b) {
+  const QRect both = a.intersected(b);
+  return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+// `r` moved, and if need be shrunk, to lie within `area`.
+QRect keptWithin(QRect r, const QRect& area) {
+  r.setSize(r.size().boundedTo(area.size()));
+  r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
+  r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
+  return r;
+}
+
+}  // namespace
 
 HelpDocument HelpDocument::read(const QString& path) {
   HelpDocument doc;
@@ -41,7 +63,7 @@ QString helpTopicId(int context) {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("HelpViewer");
   setWindowTitle(tr("Trovalo Help"));
-  resize(620, 520);
+  resize(kViewerSize);
 
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("helpText");
@@ -71,7 +93,44 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(browser_);
 }
 
-void HelpViewer::showTopic(const QString& file, int context) {
+QRect placeBeside(const QRect& owner, QSize size, QSize minimum, const QRect& area) {
+  const int gap = 8;
+  // Room on each side of the owner, and the viewer's size there: shrunk along the side's
+  // direction to fit, down to the minimum.
+  const int right = area.right() - owner.right() - gap;
+  const int left = owner.left() - area.left() - gap;
+  const int below = area.bottom() - owner.bottom() - gap;
+  const int above = owner.top() - area.top() - gap;
+  auto across = [&](int room) {
+    return QSize(std::max(minimum.width(), std::min(size.width(), room)), size.height());
+  };
+  auto along = [&](int room) {
+    return QSize(size.width(), std::max(minimum.height(), std::min(size.height(), room)));
+  };
+  const QSize onRight = across(right), onLeft = across(left), onBelow = along(below),
+              onAbove = along(above);
+  const QRect candidates[] = {
+      QRect(QPoint(owner.right() + 1 + gap, owner.top()), onRight),
+      QRect(QPoint(owner.left() - gap - onLeft.width(), owner.top()), onLeft),
+      QRect(QPoint(owner.left(), owner.bottom() + 1 + gap), onBelow),
+      QRect(QPoint(owner.left(), owner.top() - gap - onAbove.height()), onAbove),
+  };
+  // The least overlap wins; between equals, the larger room to read in.
+  QRect best;
+  int bestOverlap = -1;
+  for (const QRect& candidate : candidates) {
+    const QRect placed = keptWithin(candidate, area);
+    const int overlap = overlapArea(placed, owner);
+    const bool larger = placed.width() * placed.height() > best.width() * best.height();
+    if (bestOverlap < 0 || overlap < bestOverlap || (overlap == bestOverlap && larger)) {
+      best = placed;
+      bestOverlap = overlap;
+    }
+  }
+  return best;
+}
+
+void HelpViewer::showTopic(const QString& file, int context, const QWidget* owner) {
   if (file != file_ || !doc_.loaded) {
     file_ = file;
     doc_ = HelpDocument::read(
@@ -80,13 +139,31 @@ void HelpViewer::showTopic(const QString& file, int context) {
   }
   history_.clear();
   showSection(helpTopicId(context));
-  if (!isVisible() && screen() != nullptr) {
-    const QRect area = screen()->availableGeometry();
-    move(area.center() - rect().center());
-  }
+  // Placed afresh when it comes up, or when another window asks for it; where the reader
+  // moved it is kept while the same window goes on asking.
+  if (!isVisible() || owner != placedBy_) placeBeside(owner);
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::placeBeside(const QWidget* owner) {
+  placedBy_ = owner;
+  const QScreen* onScreen = owner != nullptr ? owner->screen() : screen();
+  if (onScreen == nullptr) return;
+  const QRect area = onScreen->availableGeometry();
+  if (owner == nullptr || !owner->isVisible()) {
+    resize(kViewerSize);
+    move(area.center() - rect().center());
+    return;
+  }
+  // The viewer's frame is not known before it is first shown: the owner's stands in for it.
+  const QRect ownerFrame = owner->window()->frameGeometry();
+  const QSize frame = ownerFrame.size() - owner->window()->geometry().size();
+  const QRect placed =
+      ui::placeBeside(ownerFrame, kViewerSize + frame, kViewerMinimum + frame, area);
+  resize(placed.size() - frame);
+  move(placed.topLeft());
 }
 
 QString HelpViewer::shownText() const {

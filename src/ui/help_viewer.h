@@ -11,6 +11,11 @@ class QPushButton;
 
 namespace ui {
 
+// Where a window of `size` (frame included) stands beside `owner` (frame included) within
+// `area`: on the side with the most room, as large as `size` and no smaller than `minimum`
+// there, overlapping the owner as little as the room allows.
+QRect placeBeside(const QRect& owner, QSize size, QSize minimum, const QRect& area);
+
 // The help file is one HTML document made of <section id="..."> elements: "contents" and
 // "topic-N" for each context number. The viewer shows one section at a time.
 struct HelpDocument {
@@ -30,8 +35,9 @@ class HelpViewer : public QWidget {
   explicit HelpViewer(QWidget* parent = nullptr);
 
   // Loads `file` (again, if it changed) and shows the topic; a missing file or topic is
-  // reported in the viewer itself.
-  void showTopic(const QString& file, int context);
+  // reported in the viewer itself. The viewer stands beside `owner`, the window that asked
+  // for help, so that window stays in sight and in reach.
+  void showTopic(const QString& file, int context, const QWidget* owner = nullptr);
   // The id shown, or an empty string when a problem is shown instead.
   QString currentTopic() const { return current_; }
   QString shownText() const;
@@ -39,6 +45,7 @@ class HelpViewer : public QWidget {
  private:
   void showSection(const QString& id);
   void goBack();
+  void placeBeside(const QWidget* owner);
 
   QString file_;
   HelpDocument doc_;
@@ -46,6 +53,7 @@ class HelpViewer : public QWidget {
   QStringList history_;
   QTextBrowser* browser_;
   QPushButton* back_;
+  const QWidget* placedBy_ = nullptr;
 };
 
 }  // namespace ui

@@ -34,6 +34,10 @@ class Platform {
   // Shows the help topic with the context number, or the contents when it is 0.
   virtual void showHelp(QWidget* owner, int context) = 0;
   virtual void messageBox(QWidget* parent, const QString& title, const QString& text) = 0;
+
+  // The menu is on the screen and waits for input: a moment to pay, out of sight, the
+  // first-time costs that would otherwise slow the first game window down.
+  virtual void warmUp() {}
 };
 
 // Places a window in the middle of its screen.

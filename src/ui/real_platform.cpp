@@ -13,10 +13,12 @@
 #include <QtEndian>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <type_traits>
 
 #include "ui/help_viewer.h"
+#include "ui/warm_up.h"
 
 namespace ui {
 
@@ -152,15 +154,45 @@ RealPlatform::RealPlatform() {
 }
 
 RealPlatform::~RealPlatform() {
+  delete openAfterPaint_.data();
   delete help_.data();
 }
 
-void RealPlatform::soundLoaded(const QString&, const QByteArray&) {
-  // The device opens in the background while the window goes on loading; the first sound
-  // played waits for it if it is not ready yet.
-  if (!sound_ && !opening_.valid()) {
-    opening_ = std::async(std::launch::async, [] { return std::make_unique<SoundDevice>(); });
+namespace {
+
+// Calls `then` once, when the event loop comes back after the next drawing of any window.
+class AfterNextPaint : public QObject {
+ public:
+  explicit AfterNextPaint(std::function<void()> then) : then_(std::move(then)) {
+    qApp->installEventFilter(this);
   }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
+
+void RealPlatform::soundLoaded(const QString&, const QByteArray&) {
+  // The device opens in the background, but only once the window that loads the sound has
+  // drawn itself: opening it competes for the processor, and the window should show at once.
+  // The first sound played waits for the device if it is not ready yet.
+  if (sound_ || opening_.valid() || openAfterPaint_) return;
+  openAfterPaint_ = new AfterNextPaint([this] {
+    if (!sound_ && !opening_.valid()) {
+      opening_ = std::async(std::launch::async, [] { return std::make_unique<SoundDevice>(); });
+    }
+  });
 }
 
 SoundDevice& RealPlatform::device() {
@@ -214,9 +246,17 @@ double RealPlatform::clock() {
   return double(clock_.nsecsElapsed()) / 1e9;
 }
 
-void RealPlatform::showHelp(QWidget*, int context) {
+void RealPlatform::showHelp(QWidget* owner, int context) {
   if (!help_) help_ = new HelpViewer();
-  help_->showTopic(helpFile_, context);
+  help_->showTopic(helpFile_, context, owner);
+}
+
+void RealPlatform::warmUp() {
+  ui::warmUp();
+  // Loading the sound libraries is the bulk of opening the device; done now, it no longer
+  // competes with the first game window for the processor. The device itself still opens
+  // with that window's sounds, so no sound thread runs while the menu waits.
+  SdlApi().load();
 }
 
 void RealPlatform::messageBox(QWidget* parent, const QString& title, const QString& text) {

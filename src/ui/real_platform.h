@@ -28,6 +28,7 @@ class RealPlatform : public Platform {
   void setHelpFile(const QString& path) override { helpFile_ = path; }
   void showHelp(QWidget* owner, int context) override;
   void messageBox(QWidget* parent, const QString& title, const QString& text) override;
+  void warmUp() override;
 
  private:
   SoundDevice& device();
@@ -37,6 +38,7 @@ class RealPlatform : public Platform {
   std::future<std::unique_ptr<SoundDevice>> opening_;
   QString helpFile_;
   QPointer<HelpViewer> help_;
+  QPointer<QObject> openAfterPaint_;
 };
 
 }  // namespace ui

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/warm_up.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "ui/controls/button3d.h"
+#include "ui/controls/label.h"
+#include "ui/fonts.h"
+
+namespace ui {
+
+namespace {
+
+// A picture made of what the game pictures are made of: gradients, curves, strokes and
+// translucent fills.
+constexpr char kSamplePicture[] =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+  <defs>
+    <radialGradient id="r" cx="15" cy="14" r="25" fx="14" fy="12" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ffc070"/><stop offset="1" stop-color="#b24f00"/>
+    </radialGradient>
+    <linearGradient id="l" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#808080"/>
+    </linearGradient>
+  </defs>
+  <rect x="1" y="1" width="38" height="38" rx="4" fill="url(#l)" stroke="#000" stroke-width="1.5"/>
+  <circle cx="20" cy="20" r="18" fill="url(#r)" stroke="#000" stroke-width="2"/>
+  <path d="M2,20 Q20,23 38,20 M20,2 L20,38" fill="none" stroke="#000" stroke-linecap="round"/>
+  <ellipse cx="14" cy="11" rx="4" ry="2" fill="#fff" fill-opacity="0.35"/>
+</svg>)svg";
+
+void warmUpPictures() {
+  QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QSvgRenderer(QByteArray(kSamplePicture)).render(&painter);
+}
+
+// The controls a game window and its options dialog are made of, polished and drawn once.
+void warmUpControls() {
+  QDialog sample;
+  auto* layout = new QVBoxLayout(&sample);
+  auto* frame = new QGroupBox(QStringLiteral("Difficulty"));
+  frame->setFont(font(QStringLiteral("MS Sans Serif"), 9.75, true));
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->addWidget(new QRadioButton(QStringLiteral("Easiest")));
+  frameLayout->addWidget(new QCheckBox(QStringLiteral("Sound")));
+  layout->addWidget(frame);
+  layout->addWidget(new QPushButton(QStringLiteral("&OK")));
+  layout->addWidget(new Button3D(QStringLiteral("&New Game")));
+  auto* label = new Label;
+  label->setText(QStringLiteral("Your Turn"));
+  layout->addWidget(label);
+  sample.resize(sample.sizeHint());
+  QImage image(sample.size(), QImage::Format_ARGB32_Premultiplied);
+  sample.render(&image);
+}
+
+}  // namespace
+
+void warmUp() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  warmUpFonts();
+  warmUpPictures();
+  warmUpControls();
+}
+
+}  // namespace ui
