@@ -5,14 +5,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "app/app_path.h"
 #include "app/game_window.h"
-#include "app/menu_window.h"
-#include "app/settings.h"
-#include "games/register_games.h"
-#include "support/fake_platform.h"
+#include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
@@ -29,32 +24,23 @@ QString name(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public testing_support::GameWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    // Before the menu is made: a window's accessible view is made once, with it.
     ui::installAccessibility();
-    games::RegisterGames();
-    menu.Load(dir.path());
+    GameWindowTest::SetUp();
   }
-  void TearDown() override {
-    for (int i = 0; i < app::kGameCount; ++i) app::RegisterGame(i, {});
-    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-    app::Settings = app::SettingsRecord{};
-  }
-  QTemporaryDir dir;
-  testing_support::FakePlatform fake;
-  app::frmMenu menu;
 };
 
 TEST_F(Accessibility, WindowsDialogsLabelsAndPicturesTellWhatTheyAre) {
-  EXPECT_EQ(role(&menu), QAccessible::Window);
-  EXPECT_EQ(name(&menu), "Trovalo, Version 5.0");
-  EXPECT_EQ(role(menu.Image1), QAccessible::Graphic);
-  EXPECT_EQ(role(menu.cmdExit), QAccessible::Button);
+  EXPECT_EQ(role(menu.get()), QAccessible::Window);
+  EXPECT_EQ(name(menu.get()), "Trovalo, Version 5.0");
+  EXPECT_EQ(role(menu->Image1), QAccessible::Graphic);
+  EXPECT_EQ(role(menu->cmdExit), QAccessible::Button);
 
-  menu.OpenGame(7);
-  auto* game = qobject_cast<app::GameWindow*>(menu.currentGame());
+  menu->OpenGame(app::Game::DropFour);
+  auto* game = qobject_cast<app::GameWindow*>(menu->currentGame());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(role(game), QAccessible::Window);
   EXPECT_EQ(name(game), "Drop Four");
@@ -85,7 +71,7 @@ TEST_F(Accessibility, ALabelIsNamedByWhatItShowsOrWhileEmptyByItsPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.objectName + std::string(" \"") + c.text + "\"");
-    ui::Label label(&menu);
+    ui::Label label(menu.get());
     label.setObjectName(c.objectName);
     label.setText(QStringLiteral("Something"));
     label.setText(QString::fromUtf8(c.text));
