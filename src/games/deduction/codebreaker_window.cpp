@@ -233,6 +233,8 @@ void frmCode::EnterColor(int i) {
   playSound(QStringLiteral("corkpop.wav"), 1);
   switch (entry) {
     case Codebreaker::Entry::Solved:
+      // The fanfare plays while the game still stands, before the code comes out.
+      playSound(QStringLiteral("tada.wav"));
       EndGame();
       return;
     case Codebreaker::Entry::Wrong:
@@ -258,7 +260,6 @@ void frmCode::EraseGuess() {
 }
 
 void frmCode::onEndGame() {
-  if (game_.CodeSolved()) playSound(QStringLiteral("tada.wav"));
   game_.Stop();
   cmdErase->setEnabled(false);
   shpBack->hide();

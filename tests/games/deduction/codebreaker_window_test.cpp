@@ -209,7 +209,7 @@ TEST_F(CodeWindow, ASolvedCodeSoundsTheFanfareBeforeTheCodeShows) {
   bool coveredDuringFanfare = false;
   fake.onSound = [&](const QString& line) {
     if (line.startsWith("sound tada"))
-      coveredDuringFanfare = window->shpBack->isVisible() &&
+      coveredDuringFanfare = window->shpBack->isVisible() && window->cmdExit->text() == "&Stop" &&
                              window->accessibleDescription().endsWith("Solution: hidden");
   };
   type("rybg");
