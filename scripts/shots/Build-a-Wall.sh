@@ -5,11 +5,8 @@
 set -euo pipefail
 wid=$1
 prefix=$2
-# shellcheck source-path=SCRIPTDIR source=photograph.sh
-. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
-shot() {
-  photograph "$wid" "$prefix-$1.png"
-}
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 xdotool windowfocus --sync "$wid"
 xdotool key alt+n
 # Against the computer it may move first: a second and its chimes.

@@ -6,19 +6,12 @@
 set -euo pipefail
 wid=$1
 prefix=$2
-# shellcheck source-path=SCRIPTDIR source=photograph.sh
-. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-shot() {
-  photograph "$wid" "$prefix-$1.png"
-}
 # A click above the grid over a column: columns are 48 pixels wide from x = 8.
 drop() {
   xdotool mousemove --window "$wid" $((8 + 48 * ($1 - 1) + 24)) 20 click 1
-}
-key() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key "$1"
 }
 
 # Against the computer (the settings start at their defaults: you first, "Difficult").

@@ -6,16 +6,9 @@
 set -euo pipefail
 wid=$1
 prefix=$2
-# shellcheck source-path=SCRIPTDIR source=photograph.sh
-. "$(dirname "${BASH_SOURCE[0]}")/photograph.sh"
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-shot() {  # name [window]
-  photograph "${2:-$wid}" "$prefix-$1.png"
-}
-key() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
-  xdotool key "$1"
-}
 # Options: the kind of items (0 colours, 1 shapes, 2 pictures), then spin clicks ("up" or
 # "down", each several times), then OK.
 options() {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -203,6 +205,22 @@ void GameWindow::playSound(const QString& name, int mode) {
 void GameWindow::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position() * ui::kTwipsPerPixel;
   MouseDownTw(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+}
+
+void GameWindow::setKeyPreview(bool on) {
+  if (on) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !leaving_ && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    return KeyPreview(static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void GameWindow::setOptionsDialog(std::function<QDialog*(GameWindow*)> factory) {

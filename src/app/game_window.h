@@ -17,6 +17,7 @@
 #include "app/settings.h"
 
 class QAbstractButton;
+class QKeyEvent;
 
 namespace ui {
 class Label;
@@ -116,6 +117,12 @@ class GameWindow : public QWidget {
   virtual void onEndGame() {}
   // A mouse-down on the window itself (any button), at (x, y) in twips.
   virtual void MouseDownTw(int /*xTw*/, int /*yTw*/) {}
+  // With key preview on, every key pressed in the window comes here first, whichever of its
+  // controls has the focus (its dialogs keep their own keys); true keeps it from the control.
+  // A key passed on may be offered again as it goes up to the control's parents, so only a
+  // key that is taken may change anything.
+  virtual bool KeyPreview(QKeyEvent* /*event*/) { return false; }
+  void setKeyPreview(bool on);
 
   Random& random() { return *random_; }
   // The message, painted at once: for a text that stands during a pause or a sound.
@@ -133,6 +140,7 @@ class GameWindow : public QWidget {
 
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void exitClicked();

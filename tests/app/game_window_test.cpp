@@ -35,7 +35,7 @@ struct WindowRow {
 const WindowRow kWindows[] = {
     {Game::Concentration, "frmConc", true, nullptr, true, nullptr},
     {Game::SimonSays, "frmSimon", false, "optSimon", true, nullptr},
-    {Game::Codebreaker, "frmCode", false, nullptr, true, nullptr},
+    {Game::Codebreaker, "frmCode", false, "optCode", true, nullptr},
     {Game::BuildAWall, "frmWall", false, "optWall", true, nullptr},
     {Game::JellyBeans, "frmBeans", false, "optBeans", true, nullptr},
     {Game::Awari, "frmAwari", false, "optAwari", true, &SettingsRecord::AwariPlayers},

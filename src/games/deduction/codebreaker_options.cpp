@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/deduction/codebreaker_options.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "app/settings.h"
+#include "ui/controls/static_controls.h"
+
+namespace games {
+
+using app::Settings;
+
+namespace {
+
+constexpr int kHelpContext = 3;
+constexpr QSize kOptionSizeTw{1455, 375};
+
+}  // namespace
+
+optCode::optCode(QWidget* parent)
+    : OptionsDialog(parent, "optCode", "Codebreaker Options", {6840, 3495}, true, kHelpContext) {
+  // Two columns in each frame, read downwards.
+  Frame1 = ui::optionFrame(this, "Frame1", QStringLiteral("Number of Positions in Code"),
+                           {120, 120, 3495, 1095}, {}, QStringLiteral("optPositions"),
+                           {{" 2 Positions", {240, 240}, kOptionSizeTw},
+                            {" 3 Positions", {240, 600}, kOptionSizeTw},
+                            {" 4 Positions", {1800, 240}, kOptionSizeTw},
+                            {" 5 Positions", {1800, 600}, kOptionSizeTw}},
+                           optPositions);
+  Frame2 = ui::optionFrame(this, "Frame2", QStringLiteral("Number of Colors in Code"),
+                           {120, 1440, 3495, 1815}, {}, QStringLiteral("optColors"),
+                           {{" 2 Colors", {240, 240}, kOptionSizeTw},
+                            {" 3 Colors", {240, 600}, kOptionSizeTw},
+                            {" 4 Colors", {240, 960}, kOptionSizeTw},
+                            {" 5 Colors", {240, 1320}, kOptionSizeTw},
+                            {" 6 Colors", {1800, 240}, kOptionSizeTw},
+                            {" 7 Colors", {1800, 600}, kOptionSizeTw},
+                            {" 8 Colors", {1800, 960}, kOptionSizeTw}},
+                           optColors);
+  Frame3 = ui::optionFrame(this, "Frame3", QStringLiteral("Can Colors Repeat?"),
+                           {3840, 120, 2775, 1095}, {}, QStringLiteral("optRepeat"),
+                           {{"Colors Cannot Repeat", {240, 240}, {2415, 375}},
+                            {"Colors Can Repeat", {240, 600}, {2415, 375}}},
+                           optRepeat);
+  addOkButton({4800, 2040, 972, 492});
+
+  QButtonGroup* positions = bindOptions(this, optPositions, &app::SettingsRecord::CodePositions, 2);
+  colors_ = bindOptions(this, optColors, &app::SettingsRecord::CodeColors, 2);
+  QButtonGroup* repeat = bindOptions(this, optRepeat, &app::SettingsRecord::CodeRepeat, 0);
+  // Each click has written its field by now; the rule then looks at all three.
+  for (QButtonGroup* group : {positions, colors_, repeat})
+    connect(group, &QButtonGroup::idClicked, this, &optCode::applyRule);
+  applyRule();
+}
+
+void optCode::applyRule() {
+  // Without repeats a code needs at least as many colours as positions.
+  const int positions = Settings.CodePositions;
+  const bool limited = Settings.CodeRepeat == 0;
+  for (int colors = 2; colors <= 8; ++colors)
+    optColors[std::size_t(colors - 2)]->setEnabled(!limited || colors >= positions);
+  if (limited && Settings.CodeColors < positions) {
+    Settings.CodeColors = std::int16_t(positions);
+    colors_->button(positions - 2)->setChecked(true);
+  }
+}
+
+}  // namespace games
