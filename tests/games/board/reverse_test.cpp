@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/board_text.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -19,17 +19,10 @@ using Cell = Reverse::Cell;
 // A board written as eight rows from the top, '.' empty, 'x' side 1, 'o' side 2.
 Reverse board(const std::string& rows) {
   Reverse game;
-  std::istringstream in(rows);
-  std::string row;
-  for (int r = 1; r <= 8 && in >> row; ++r) {
-    for (int c = 1; c <= 8; ++c) {
-      const char cell = row.at(std::size_t(c - 1));
-      if (cell == '.') continue;
-      const int side = cell == 'x' ? 1 : 2;
-      game.PutDisc(r, c, side);
-      ++game.DiscCount[std::size_t(side)];
-    }
-  }
+  testing_support::readBoard(rows, [&](int c, int r, int side) {
+    game.PutDisc(r, c, side);
+    ++game.DiscCount[std::size_t(side)];
+  });
   return game;
 }
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
+#include "support/board_text.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -17,16 +17,10 @@ using WinLine = RowOfFive::WinLine;
 // A grid written as eight rows from the top, '.' empty, 'x' side 1, 'o' side 2.
 RowOfFive grid(const std::string& rows) {
   RowOfFive game;
-  std::istringstream in(rows);
-  std::string row;
-  for (int r = 1; r <= 8 && in >> row; ++r) {
-    for (int c = 1; c <= 8; ++c) {
-      const char cell = row.at(std::size_t(c - 1));
-      if (cell == '.') continue;
-      game.Cells[std::size_t(RowOfFive::index(c, r))] = cell == 'x' ? 1 : 2;
-      ++game.PieceCount;
-    }
-  }
+  testing_support::readBoard(rows, [&](int c, int r, int side) {
+    game.Cells[std::size_t(RowOfFive::index(c, r))] = static_cast<std::int16_t>(side);
+    ++game.PieceCount;
+  });
   return game;
 }
 
