@@ -82,10 +82,14 @@ bool Reverse::Legal(int row, int column, int side) const {
 }
 
 int Reverse::MakeMove(int row, int column, int side, std::vector<Cell>* turned) {
+  // Only an empty cell takes a disc; and (0, 0) is no direction, so the list leaves it out:
+  // a cell never encloses itself.
+  if (at(row, column) != 0) {
+    MoveResult = kRefused;
+    return MoveResult;
+  }
   const int other = 3 - side;
   bool placed = false;
-  // The direction (0, 0) is no direction: the list leaves it out, so a cell never encloses
-  // itself.
   for (const Direction& d : kDirections) {
     int r = row;
     int c = column;

@@ -71,8 +71,8 @@ class Reverse : public TwoSidedTurns {
   // Plays `side` on the empty cell (row, column): the disc goes down and every enclosed run
   // turns, direction by direction (rows above first, each from the left), each run from its
   // far end back to the new disc; `turned`, when given, receives the cells in that order.
-  // Returns MoveResult: kRefused (nothing changes), kMoved, or kOver when the board is full
-  // or a side has no disc left.
+  // Returns MoveResult: kRefused (an occupied cell, or one that neither encloses nor touches:
+  // nothing changes), kMoved, or kOver when the board is full or a side has no disc left.
   int MakeMove(int row, int column, int side, std::vector<Cell>* turned = nullptr);
   // A move of side Turn: on kMoved the turn passes, on kOver the game ends with the leader.
   int Play(int row, int column, std::vector<Cell>* turned = nullptr);

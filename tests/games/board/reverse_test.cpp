@@ -107,6 +107,13 @@ TEST(ReverseRules, ATouchingMoveTurnsNothingAndARefusedOneChangesNothing) {
   EXPECT_EQ(game.MakeMove(1, 1, 1), Reverse::kRefused);
   EXPECT_EQ(game.Board, before.Board);
   EXPECT_EQ(game.DiscCount, before.DiscCount);
+
+  // A cell holding a disc takes none, not even one of the mover's own with nothing around it.
+  Reverse lone = board("o....... ........ ........ ...xo... ........ ........ ........ ........");
+  EXPECT_EQ(lone.MakeMove(1, 1, 2), Reverse::kRefused);
+  EXPECT_EQ(lone.MakeMove(4, 5, 1), Reverse::kRefused);
+  EXPECT_EQ(lone.DiscCount[1], 1);
+  EXPECT_EQ(lone.DiscCount[2], 2);
 }
 
 TEST(ReverseRules, TheGameEndsWhenASideIsWipedOutOrTheBoardIsFull) {
