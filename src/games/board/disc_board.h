@@ -45,8 +45,7 @@ QRect discRect(const BoardGrid& grid, int column, int row);
 QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt& at);
 
 // The key beside the board: a circle of each side's colour at `placesTw`, bordered in
-// `border` (an invalid colour: in the side's own colour), named Shape10 and Shape11 (`Shape1` and
-// the index).
+// `border` (an invalid colour: in the side's own colour), named "Shape10" and "Shape11".
 std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
                                   const std::array<QRect, 2>& placesTw, const QColor& border);
 
