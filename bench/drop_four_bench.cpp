@@ -14,7 +14,7 @@ constexpr const char* kMidGame = "746336637473574166457";
 
 games::DropFour midGame() {
   games::DropFour game;
-  game.RandomMoveChance = games::DropFour::RandomMoveChanceFor(4);
+  game.RandomMoveChance = games::RandomMoveChanceFor(4);
   for (const char* c = kMidGame; *c != '\0'; ++c) {
     const int column = *c - '0';
     const int row = game.DropPiece(column);

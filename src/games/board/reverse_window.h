@@ -3,22 +3,62 @@
 
 #include <array>
 
-#include "app/game_window.h"
+#include "games/board/grid_lines.h"
+#include "games/board/reverse.h"
+#include "games/two_sided_window.h"
+
+class QAbstractButton;
 
 namespace ui {
 class Label;
-}
+class Shape;
+}  // namespace ui
 
 namespace games {
 
 // Reverse: discs placed to enclose the other side's discs, which then turn over.
-class frmRev : public app::GameWindow {
+class frmRev : public TwoSidedWindow {
   Q_OBJECT
  public:
   explicit frmRev(app::frmMenu& menu);
 
- private:
+  // The person's move: a mouse-down at (x, y) in twips on a cell of the board.
+  void MouseDownTw(int xTw, int yTw) override;
+
+  const Reverse& game() const { return game_; }
+
+  // A move as one number: 10 × row + column; kPass a pass.
+  static constexpr int kPass = 0;
+  static int cellMove(int row, int column) { return 10 * row + column; }
+
+  GridLines grid;
+  std::array<ui::Shape*, 2> Shape1{};
   std::array<ui::Label*, 3> lblScore{};  // each side's disc count, by side 1 and 2
+  QAbstractButton* cmdPass = nullptr;
+
+ protected:
+  void onLoad() override;
+  void startGame(const NewGameChoices& choices) override;
+  // A cell or a pass for the side to move: the disc goes down and the enclosed discs turn.
+  MoveStatus playMove(int move) override;
+  int chooseComputerMove() override;
+  void computerMoving(bool on) override;
+  void onEndGame() override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void passClicked();
+  void showScores();
+  void describeBoard();
+  // What a cell shows: the model, less the starting discs not yet put down, plus the
+  // computer's disc waiting to turn its lines.
+  int shownAt(int column, int row) const;
+
+  Reverse game_;
+  int startDiscsShown_ = 4;
+  Reverse::Cell pending_{};
+  // The computer's first move of a game it begins sounds before its disc shows.
+  bool opening_ = false;
 };
 
 }  // namespace games

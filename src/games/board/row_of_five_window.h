@@ -1,15 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/game_window.h"
+#include <array>
+
+#include "games/board/grid_lines.h"
+#include "games/board/row_of_five.h"
+#include "games/two_sided_window.h"
+
+namespace ui {
+class Line;
+class Shape;
+}  // namespace ui
 
 namespace games {
 
 // Row of Five: five discs in an unbroken line on an open grid of eight by eight cells.
-class frmFive : public app::GameWindow {
+class frmFive : public TwoSidedWindow {
   Q_OBJECT
  public:
   explicit frmFive(app::frmMenu& menu);
+
+  // The person's move: a mouse-down at (x, y) in twips on a cell of the grid.
+  void MouseDownTw(int xTw, int yTw) override;
+
+  const RowOfFive& game() const { return game_; }
+
+  GridLines grid;
+  ui::Line* linWin = nullptr;  // over five cells of the run found
+  std::array<ui::Shape*, 2> Shape1{};
+
+  // A move as one number: 10 × row + column; 0 the computer concedes.
+  static int cellMove(int column, int row) { return 10 * row + column; }
+
+ protected:
+  void onLoad() override;
+  void startGame(const NewGameChoices& choices) override;
+  // A cell: the disc goes down with its sound and is tested.
+  MoveStatus playMove(int move) override;
+  int chooseComputerMove() override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ShowWinLine();
+  void describeBoard();
+
+  RowOfFive game_;
 };
 
 }  // namespace games

@@ -7,15 +7,21 @@
 
 namespace ui {
 
-// A rectangle with a border drawn inside its edge, as behind a message line or around a row of
-// a board; placed in twips. It may have rounded corners, a hatch over its fill, or no fill at
-// all, and then shows what lies behind it.
+// A rectangle, or the ellipse that fits in it, with a border drawn inside its edge, as behind
+// a message line, around a row of a board or as a coloured disc in a key; placed in twips. A
+// rectangle may have rounded corners, a hatch over its fill, or no fill at all, and then shows
+// what lies behind it.
 class Shape : public QWidget {
   Q_OBJECT
  public:
-  // An invalid `fill` leaves the inside transparent.
+  enum class Kind { Rectangle, Ellipse };
+
+  // `borderWidth` in pixels; an invalid `fill` leaves the inside transparent.
   Shape(QWidget* parent, const char* name, const QRect& placeTw, const QColor& fill,
-        const QColor& border, int borderWidth);
+        const QColor& border, int borderWidth, Kind kind = Kind::Rectangle);
+
+  Kind kind() const { return kind_; }
+  QColor fillColor() const { return fill_; }
 
   void setRounded(bool rounded);
   // Lines of `style` (a hatch such as Qt::DiagCrossPattern) drawn over the fill.
@@ -31,6 +37,7 @@ class Shape : public QWidget {
   bool rounded_ = false;
   Qt::BrushStyle hatch_ = Qt::NoBrush;
   QColor hatchColor_;
+  Kind kind_;
 };
 
 }  // namespace ui

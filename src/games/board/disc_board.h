@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "games/board/board_grid.h"
+
+class QPainter;
+class QWidget;
+
+namespace ui {
+class Shape;
+}
+
+namespace games {
+
+// How the discs of a grid of cells look: a ring, then the side's disc on it, each a filled
+// circle with a black outline, centred in its cell; radii as parts of the cell.
+struct DiscLook {
+  QColor ring;
+  double ringRadius;
+  double discRadius;
+  std::array<QColor, 2> sides;   // by side 1 and 2
+  std::array<QString, 2> names;  // the sides' colours in words, for screen readers
+};
+
+// The occupant (0 empty, 1 or 2) of the cell at (column, row).
+using CellAt = std::function<int(int column, int row)>;
+
+// Draws the disc of `side` in the cell (column, row) of `grid`.
+void drawDisc(QPainter& painter, const BoardGrid& grid, const DiscLook& look, int column, int row,
+              int side);
+// Draws every occupied cell of `grid` on `surface`, row by row from the top; meant for the
+// surface's paint handler, under its line controls.
+void paintDiscs(QWidget& surface, const BoardGrid& grid, const DiscLook& look, const CellAt& at);
+// The pixels the disc of cell (column, row) covers, to repaint at once.
+QRect discRect(const BoardGrid& grid, int column, int row);
+
+// The board in words, row by row from the top: "Row 1: red in column 3, blue in column 5; Row
+// 2: empty; ...".
+QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt& at);
+
+// The key beside the board: a circle of each side's colour at `placesTw`, bordered in
+// `border` (an invalid colour: in the side's own colour), named "Shape10" and "Shape11".
+std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
+                                  const std::array<QRect, 2>& placesTw, const QColor& border);
+
+}  // namespace games
