@@ -144,7 +144,7 @@ TEST_F(RealPlatformTest, SoundsTooLongOrTooLargeAreNotPlayed) {
   }
 }
 
-TEST_F(RealPlatformTest, TheDeviceClosesWhileNothingPlaysAndOpensForTheNextSound) {
+TEST_F(RealPlatformTest, TheDeviceClosesWhenIdleNotWithinAPauseAndOpensForTheNextSound) {
   // The mixer reports no format while its device is closed.
   using QuerySpec = int (*)(int*, quint16*, int*);
   const QByteArray beep = wave(0.1);
@@ -155,6 +155,9 @@ TEST_F(RealPlatformTest, TheDeviceClosesWhileNothingPlaysAndOpensForTheNextSound
   int rate = 0, channels = 0;
   quint16 format = 0;
   EXPECT_EQ(query(&rate, &format, &channels), 1);
+  // A game's pause between two sounds is no idle spell.
+  app::Wait(2.0);
+  EXPECT_EQ(query(&rate, &format, &channels), 1) << "closed within a pause";
   QElapsedTimer idle;
   idle.start();
   while (query(&rate, &format, &channels) != 0 && idle.elapsed() < 5000) {
