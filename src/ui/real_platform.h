@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <future>
 #include <memory>
 
 #include "ui/platform.h"
@@ -11,7 +10,7 @@
 namespace ui {
 
 class HelpViewer;
-class SoundDevice;
+class SoundService;
 
 // Sound through SDL_mixer, waits on the event loop, help in the program's own viewer.
 class RealPlatform : public Platform {
@@ -31,14 +30,10 @@ class RealPlatform : public Platform {
   void warmUp() override;
 
  private:
-  SoundDevice& device();
-
   QElapsedTimer clock_;
-  std::unique_ptr<SoundDevice> sound_;
-  std::future<std::unique_ptr<SoundDevice>> opening_;
+  std::unique_ptr<SoundService> sound_;
   QString helpFile_;
   QPointer<HelpViewer> help_;
-  QPointer<QObject> openAfterPaint_;
 };
 
 }  // namespace ui

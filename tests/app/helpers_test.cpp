@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpers.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
 
@@ -17,8 +19,9 @@
 
 namespace {
 
-// A mono 16-bit PCM wave of `seconds` of a quiet square wave.
-QByteArray wave(double seconds, int rate = 22050) {
+// A mono 16-bit PCM wave of `seconds` of a quiet square wave. `byteRate` overrides the byte
+// rate the header states, and `padding` puts a chunk of that many bytes before the samples.
+QByteArray wave(double seconds, int rate = 22050, int byteRate = 0, int padding = 0) {
   const int frames = int(seconds * rate);
   QByteArray out;
   auto u32 = [&](quint32 v) {
@@ -32,15 +35,20 @@ QByteArray wave(double seconds, int rate = 22050) {
     out.append(b, 2);
   };
   out += "RIFF";
-  u32(36 + frames * 2);
+  u32(36 + frames * 2 + (padding > 0 ? 8 + padding : 0));
   out += "WAVEfmt ";
   u32(16);
   u16(1);
   u16(1);
   u32(rate);
-  u32(rate * 2);
+  u32(byteRate > 0 ? byteRate : rate * 2);
   u16(2);
   u16(16);
+  if (padding > 0) {
+    out += "junk";
+    u32(padding);
+    out += QByteArray(padding, '\0');
+  }
   out += "data";
   u32(frames * 2);
   for (int i = 0; i < frames; ++i) u16(quint16((i / 50) % 2 ? 2000 : -2000));
@@ -127,6 +135,50 @@ TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
 
 TEST_F(RealPlatformTest, AnImageThatIsNotASoundBeepsAndPauses) {
   EXPECT_GE(timed([] { app::PlayWave("not a wave file", 1); }), 1.0);
+}
+
+TEST_F(RealPlatformTest, SoundsTooLongOrTooLargeAreNotPlayed) {
+  // A header that claims 1 Hz makes 10 KB of samples last for hours; played to its end it
+  // would hold the window that long.
+  const struct {
+    const char* what;
+    QByteArray image;
+    bool plays;
+  } cases[] = {
+      {"nine seconds", wave(9.0), true},
+      {"twelve seconds", wave(12.0, 8000), false},
+      {"10 KB at 1 Hz", wave(5000.0, 1), false},
+      {"10 KB at 1 Hz behind a byte rate of 44100", wave(5000.0, 1, 44100), false},
+      {"a short sound in a 5 MB file", wave(0.1, 22050, 0, 5 << 20), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(real.playSound(c.image, false), c.plays) << c.what;
+    real.stopSound();
+  }
+}
+
+TEST_F(RealPlatformTest, TheDeviceClosesWhenIdleNotWithinAPauseAndOpensForTheNextSound) {
+  // The mixer reports no format while its device is closed.
+  using QuerySpec = int (*)(int*, quint16*, int*);
+  const QByteArray beep = wave(0.1);
+  real.soundLoaded("beep.wav", beep);
+  ASSERT_TRUE(real.playSound(beep, true));
+  const auto query = reinterpret_cast<QuerySpec>(dlsym(RTLD_DEFAULT, "Mix_QuerySpec"));
+  if (query == nullptr) GTEST_SKIP() << "no SDL_mixer";
+  int rate = 0, channels = 0;
+  quint16 format = 0;
+  EXPECT_EQ(query(&rate, &format, &channels), 1);
+  // A game's pause between two sounds is no idle spell.
+  app::Wait(2.0);
+  EXPECT_EQ(query(&rate, &format, &channels), 1) << "closed within a pause";
+  QElapsedTimer idle;
+  idle.start();
+  while (query(&rate, &format, &channels) != 0 && idle.elapsed() < 5000) {
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(query(&rate, &format, &channels), 0) << "still open after 5 s without a sound";
+  EXPECT_GE(timed([&] { app::PlayWave(beep, 0); }), 0.1);
+  EXPECT_EQ(query(&rate, &format, &channels), 1);
 }
 
 }  // namespace
