@@ -1,8 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/awari_window.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "app/helpers.h"
+#include "ui/controls/label.h"
+#include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
+#include "ui/controls/svg_picture.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 
 namespace games {
 
@@ -11,6 +22,30 @@ using ui::vbColor;
 namespace {
 
 const QColor kBack = vbColor(0x00FF00FF);
+const QColor kBowl = vbColor(0x00FFFFFF);
+const QColor kBowlFlash = vbColor(0x000000FF);
+const QString kSeedSound = QStringLiteral("lgbubble.wav");
+
+constexpr int kPitWidth = 1215;
+constexpr int kPitHeight = 495;
+
+// Tops of pits 1..6 in the right column; pits 7..12 run the other way up the left column.
+constexpr std::array<int, 6> kRowTops{240, 960, 1680, 2400, 3120, 3840};
+
+int rowOf(int pit) {
+  return pit <= 6 ? pit - 1 : 12 - pit;
+}
+
+// x rounded to the nearest whole number, halves to the even neighbour, whatever the current
+// rounding mode.
+int nearest(double x) {
+  const double below = std::floor(x);
+  const double rest = x - below;
+  const int whole = static_cast<int>(below);
+  if (rest > 0.5) return whole + 1;
+  if (rest < 0.5) return whole;
+  return whole % 2 == 0 ? whole : whole + 1;
+}
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.name = "frmAwari",
@@ -32,9 +67,71 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
+TurnWords words() {
+  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Pit"),
+          .playerTurn = QStringLiteral("\rPlayer %1's Turn\rClick Pit"),
+          .computerTurn = QStringLiteral("\rComputer's\rTurn"),
+          .computerPause = 1.0,
+          .stopped = QStringLiteral("\rGame Stopped\r"),
+          .over = QStringLiteral("\rGame Over\r"),
+          .otherResults = {{Awari::kDraw, QStringLiteral("It's A Draw!")}}};
+}
+
 }  // namespace
 
-frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
+SeedPit::SeedPit(QWidget* parent, int pit, const QRect& placeTw) : QWidget(parent), pit_(pit) {
+  setObjectName(QStringLiteral("picSeeds%1").arg(pit));
+  setGeometry(ui::rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
+  setAccessibleName(QStringLiteral("Pit %1").arg(pit));
+  setSeeds(0, false, Qt::black);
+}
+
+void SeedPit::setSeeds(int count, bool small, const QColor& color) {
+  count_ = count;
+  small_ = small;
+  color_ = color;
+  setAccessibleDescription(count == 1 ? QStringLiteral("1 seed")
+                                      : QStringLiteral("%1 seeds").arg(count));
+}
+
+void SeedPit::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(1.0 / ui::kTwipsPerPixel, 1.0 / ui::kTwipsPerPixel);
+  QPen outline(Qt::black, 1);
+  outline.setCosmetic(true);
+  p.setPen(outline);
+  p.setBrush(color_);
+  // Seeds past the fifteenth lie beyond the right edge: they count, unseen.
+  for (int k = 1; k <= count_; ++k) {
+    const frmAwari::SeedCircle c = frmAwari::seedCircle(k, small_);
+    if (c.x - c.radius > kPitWidth) break;
+    p.drawEllipse(QPointF(c.x, c.y), c.radius, c.radius);
+  }
+}
+
+void SeedPit::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void SeedPit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked(pit_);
+}
+
+frmAwari::SeedCircle frmAwari::seedCircle(int k, bool small) {
+  static const int stepX = nearest(kPitWidth / 5.0);
+  static const int stepY = nearest(kPitHeight / 2.0);
+  const int row = std::min((k - 1) / 5, small ? 2 : 1);
+  const int column = k - 5 * row;
+  const int rowHeight = nearest(stepY * (small ? 0.33 : 0.5));
+  return {.x = nearest(stepX * (column - 0.5)),
+          .y = (2 * row + 1) * rowHeight,
+          .radius = nearest(stepY * (small ? 0.27 : 0.45))};
+}
+
+frmAwari::frmAwari(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
   const ui::LabelLook side{.back = kBack, .alignment = Qt::AlignHCenter};
   ui::Label* left = ui::fixedLabel(this, {}, {120, 1680, 1455, 375}, {}, side);
   ui::Label* right = ui::fixedLabel(this, {}, {6240, 1680, 1470, 375}, {}, side);
@@ -42,6 +139,127 @@ frmAwari::frmAwari(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {480, 2160, 735, 375}, "0", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0", score);
+
+  Picture1 = new ui::SvgPicture(QStringLiteral(":/pictures/awari_board.svg"), this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setGeometry(ui::rectTw(1920, 120, 3975, 4815));
+  Picture1->setAutoFillBackground(true);
+  QPalette board = Picture1->palette();
+  board.setColor(QPalette::Window, vbColor(0x00FF0000));
+  Picture1->setPalette(board);
+  Picture1->setAccessibleName(QStringLiteral("Board"));
+  for (int pit = 1; pit <= Awari::kPits; ++pit) {
+    const int top = kRowTops[std::size_t(rowOf(pit))];
+    const int left = pit <= 6 ? 2160 : 240;
+    const QByteArray name = QStringLiteral("shpBowl%1").arg(pit).toUtf8();
+    auto* bowl =
+        new ui::Shape(Picture1, name.constData(), {left, top, 1455, 735}, kBowl, Qt::black, 2);
+    bowl->setRounded(true);
+    shpBowl[std::size_t(pit)] = bowl;
+    auto* seeds = new SeedPit(Picture1, pit, {left + 120, top + 120, kPitWidth, kPitHeight});
+    connect(seeds, &SeedPit::clicked, this, &frmAwari::PitClick);
+    picSeeds[std::size_t(pit)] = seeds;
+  }
+
+  const std::array<QString, 2> arrows{QStringLiteral(":/pictures/awari_arrow_up.svg"),
+                                      QStringLiteral(":/pictures/awari_arrow_down.svg")};
+  const std::array<int, 2> arrowLefts{1560, 6000};
+  for (std::size_t i = 0; i < 2; ++i) {
+    Image1[i] = new ui::SvgPicture(arrows[i], this);
+    Image1[i]->setObjectName(QStringLiteral("Image1%1").arg(i));
+    Image1[i]->setGeometry(ui::rectTw(arrowLefts[i], 1560, 255, 1455));
+    Image1[i]->setAccessibleName(i == 0 ? QStringLiteral("Sowing goes up")
+                                        : QStringLiteral("Sowing goes down"));
+  }
+}
+
+void frmAwari::onLoad() {
+  game_.Clear();
+  showBoard();
+}
+
+void frmAwari::startGame(const NewGameChoices& choices) {
+  SeedColor = random().below(6) + 9;
+  game_.NewGame(choices, random());
+  SmallSeeds.fill(false);
+  showBoard();
+  for (ui::Label* label : lblPlayer) label->repaint();
+  showMessageNow({});
+}
+
+void frmAwari::showBoard() {
+  for (int pit = 1; pit <= Awari::kPits; ++pit) showSeeds(pit, game_.Seeds[std::size_t(pit)]);
+  Picture1->repaint();
+  for (int side : {1, 2}) showScore(side);
+  describeBoard();
+}
+
+void frmAwari::PitClick(int n) {
+  playerMove(n);
+}
+
+int frmAwari::chooseComputerMove() {
+  return game_.ChooseComputerPit(random());
+}
+
+MoveStatus frmAwari::playMove(int move) {
+  const bool computer = game_.computerToMove();
+  const int mover = game_.Turn;
+  Awari::Sowing sowing;
+  if (!game_.Play(move, &sowing)) return MoveStatus::kRefused;
+  if (computer) flashBowl(move);
+  // The model has sown already; the pits catch up a seed at a time, each seed sounding.
+  showSeeds(sowing.origin, 0);
+  picSeeds[std::size_t(sowing.origin)]->repaint();
+  int pit = sowing.origin;
+  for (int k = 0; k < sowing.seeds; ++k) {
+    pit = Awari::Next(pit);
+    showSeeds(pit, picSeeds[std::size_t(pit)]->count() + 1);
+    picSeeds[std::size_t(pit)]->repaint();
+    playSound(kSeedSound);
+  }
+  if (sowing.captured > 0) {
+    showSeeds(sowing.last, 0);
+    picSeeds[std::size_t(sowing.last)]->repaint();
+    showScore(mover);
+  }
+  describeBoard();
+  return MoveStatus::kPlayed;
+}
+
+void frmAwari::flashBowl(int pit) {
+  ui::Shape* bowl = shpBowl[std::size_t(pit)];
+  for (int i = 0; i < 3; ++i) {
+    for (const QColor& colour : {kBowlFlash, kBowl}) {
+      bowl->setFillColor(colour);
+      bowl->repaint();
+      app::Wait(0.05);
+    }
+  }
+}
+
+void frmAwari::showSeeds(int n, int count) {
+  bool& small = SmallSeeds[std::size_t(n)];
+  if (count == 0) small = false;
+  if (count > 10) small = true;
+  picSeeds[std::size_t(n)]->setSeeds(count, small, ui::qbColor(SeedColor));
+}
+
+void frmAwari::showScore(int side) {
+  ui::Label* score = lblScore[std::size_t(side)];
+  score->setText(QString::number(game_.Captured[std::size_t(side)]));
+  score->repaint();
+}
+
+void frmAwari::describeBoard() {
+  QStringList pits;
+  for (int pit = 1; pit <= Awari::kPits; ++pit)
+    pits << QStringLiteral("pit %1: %2").arg(pit).arg(game_.Seeds[std::size_t(pit)]);
+  Picture1->setAccessibleDescription(QStringLiteral("Seeds in %1. Captured: %2 %3, %4 %5")
+                                         .arg(pits.join(QStringLiteral(", ")), lblPlayer[0]->text())
+                                         .arg(game_.Captured[1])
+                                         .arg(lblPlayer[1]->text())
+                                         .arg(game_.Captured[2]));
 }
 
 }  // namespace games

@@ -16,6 +16,11 @@ Shape::Shape(QWidget* parent, const char* name, const QRect& placeTw, const QCol
   setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
 }
 
+void Shape::setFillColor(const QColor& fill) {
+  fill_ = fill;
+  update();
+}
+
 void Shape::setRounded(bool rounded) {
   rounded_ = rounded;
   update();

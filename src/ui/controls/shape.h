@@ -22,6 +22,8 @@ class Shape : public QWidget {
 
   Kind kind() const { return kind_; }
   QColor fillColor() const { return fill_; }
+  // A new back colour, shown at the next paint (repaint() for at once), as a bowl that flashes.
+  void setFillColor(const QColor& fill);
 
   void setRounded(bool rounded);
   // Lines of `style` (a hatch such as Qt::DiagCrossPattern) drawn over the fill.
