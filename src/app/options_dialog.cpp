@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
@@ -63,17 +64,17 @@ QButtonGroup* bindOptions(QObject* owner, std::span<QRadioButton* const> buttons
 }
 
 void bindSpin(ui::SpinButton* spin, ui::Label* shown, std::int16_t SettingsRecord::*field, int lo,
-              int hi) {
+              int hi, int step) {
   auto show = [shown, field] {
     shown->setText(QString::number(Settings.*field));
     shown->repaint();
   };
-  QObject::connect(spin, &ui::SpinButton::SpinUp, shown, [field, hi, show] {
-    if (Settings.*field < hi) ++(Settings.*field);
+  QObject::connect(spin, &ui::SpinButton::SpinUp, shown, [field, hi, step, show] {
+    if (Settings.*field < hi) Settings.*field = std::int16_t(std::min(Settings.*field + step, hi));
     show();
   });
-  QObject::connect(spin, &ui::SpinButton::SpinDown, shown, [field, lo, show] {
-    if (Settings.*field > lo) --(Settings.*field);
+  QObject::connect(spin, &ui::SpinButton::SpinDown, shown, [field, lo, step, show] {
+    if (Settings.*field > lo) Settings.*field = std::int16_t(std::max(Settings.*field - step, lo));
     show();
   });
   show();

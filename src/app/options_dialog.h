@@ -53,10 +53,10 @@ class OptionsDialog : public QDialog {
 // button of the field's value is selected now, and a click writes the field at once.
 QButtonGroup* bindOptions(QObject* owner, std::span<QRadioButton* const> buttons,
                           std::int16_t SettingsRecord::*field, int first = 0);
-// A spin button stepping a field of Settings within lo..hi; `shown` shows the value, now and
-// after every step.
+// A spin button stepping a field of Settings by `step` within lo..hi; `shown` shows the value,
+// now and after every step. A step never passes an end, whatever value the field starts from.
 void bindSpin(ui::SpinButton* spin, ui::Label* shown, std::int16_t SettingsRecord::*field, int lo,
-              int hi);
+              int hi, int step = 1);
 
 // Number of players, who goes first and difficulty. Every click writes its field of
 // Settings at once; OK hides the dialog and keeps it; closing it by the title bar does the

@@ -33,7 +33,7 @@ struct WindowRow {
 };
 
 const WindowRow kWindows[] = {
-    {Game::Concentration, "frmConc", true, nullptr, true, nullptr},
+    {Game::Concentration, "frmConc", true, "optConc", true, nullptr},
     {Game::SimonSays, "frmSimon", false, "optSimon", true, nullptr},
     {Game::Codebreaker, "frmCode", false, "optCode", true, nullptr},
     {Game::BuildAWall, "frmWall", false, "optWall", true, nullptr},

@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/deduction/acey_deucey_window.h"
 
+#include <QEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/settings.h"
+#include "games/cards/card_face.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 
 namespace games {
 
+using app::Settings;
 using ui::vbColor;
 
 namespace {
 
 const QColor kRed = vbColor(0x000000FF);
+const QString kBreak = QStringLiteral("\r\n");
+// The middle card, edges included: a press there turns it.
+const QRect kMiddleTw{2520, 2880, 1935, 2415};
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{
@@ -31,6 +42,36 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
+QString number(int n) {
+  return QString::fromStdString(AceyNumber(n));
+}
+
+Suit suitOf(int card) {
+  static constexpr Suit kSuits[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades};
+  return kSuits[AceyCardOf(card).suit];
+}
+
+QString wordsFor(const AceyDeucey::Outcome& out) {
+  static const char* const kWon[] = {"A Winner!", "Good Choice!", "Big Score!"};
+  static const char* const kLost[] = {"Sorry - You Lose ...", "Oh No!", "Watch Your Score!"};
+  static const char* const kSafe[] = {"Smart Bet!", "You Played It Safe!", "No Loss Here!"};
+  const char* const* words = out.won ? kWon : out.bet > 0 ? kLost : kSafe;
+  return QString::fromUtf8(words[out.text]);
+}
+
+QString soundFor(AceyDeucey::Sound sound) {
+  switch (sound) {
+    case AceyDeucey::Sound::Conwin:
+      return QStringLiteral("conwin.wav");
+    case AceyDeucey::Sound::Wow:
+      return QStringLiteral("wow.wav");
+    case AceyDeucey::Sound::Boing:
+      return QStringLiteral("boing.wav");
+    default:
+      return QStringLiteral("chimes.wav");
+  }
+}
+
 }  // namespace
 
 frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
@@ -38,14 +79,180 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 12);
   const ui::LabelLook white{.back = kRed, .fore = vbColor(0x00FFFFFF), .font = titleFont};
   const ui::LabelLook yellow{.back = kRed, .fore = vbColor(0x0000FFFF), .font = titleFont};
+  const ui::LabelLook box{.back = Qt::white,
+                          .font = ui::font(QStringLiteral("Arial"), 14.25, true),
+                          .alignment = Qt::AlignHCenter,
+                          .border = true};
   ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
   ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
   ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
   ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
+  lblCards = ui::fixedLabel(Frame1, "lblCards", {120, 480, 1335, 375}, "0", box);
+  lblBet = ui::fixedLabel(Frame1, "lblBet", {1560, 480, 1455, 375}, "0", box);
+  lblScore = ui::fixedLabel(Frame1, "lblScore", {3120, 480, 1455, 375}, "100", box);
+  lblHigh = ui::fixedLabel(Frame1, "lblHigh", {4680, 480, 1455, 375}, {}, box);
+  lblCards->setAccessibleName(QStringLiteral("Cards Left"));
+  lblBet->setAccessibleName(QStringLiteral("Your Bet"));
+  lblScore->setAccessibleName(QStringLiteral("Your Score"));
+  lblHigh->setAccessibleName(QStringLiteral("High Score"));
+
+  hsbBet = new QScrollBar(Qt::Horizontal, Frame1);
+  hsbBet->setObjectName("hsbBet");
+  hsbBet->setGeometry(ui::rectTw(1560, 840, 1455, 255));
+  hsbBet->setRange(0, 100);
+  hsbBet->setPageStep(10);
+  hsbBet->setAccessibleName(QStringLiteral("Your Bet"));
+  hsbBet->hide();
+  // The value shows while the thumb is dragged too, not only when it is let go.
+  connect(hsbBet, &QScrollBar::valueChanged, lblBet, [this](int bet) {
+    lblBet->setText(number(bet));
+    lblBet->repaint();
+  });
+
+  cmdReset = new QPushButton(QStringLiteral("&Reset"), Frame1);
+  cmdReset->setObjectName("cmdReset");
+  cmdReset->setGeometry(ui::rectTw(5040, 960, 735, 255));
+  cmdReset->setFont(ui::font(QStringLiteral("Arial"), 8.25));
+  connect(cmdReset, &QPushButton::clicked, this, [this] {
+    Settings.AceyHigh = 0;
+    lblHigh->setText(QStringLiteral("0"));
+  });
+
+  cmdDeal = new QPushButton(QStringLiteral("&Deal New Cards"), this);
+  cmdDeal->setObjectName("cmdDeal");
+  cmdDeal->setGeometry(ui::rectTw(2520, 840, 1935, 375));
+  cmdDeal->setFont(ui::font(QStringLiteral("Arial"), 9, true));
+  cmdDeal->hide();
+  connect(cmdDeal, &QPushButton::clicked, this, [this] {
+    if (!GameRunning() || !game_.MiddleShown()) return;
+    game_.DealHand();
+    DealHand();
+  });
+
+  const CardFaceLook big{.borderWidth = 3,
+                         .rankTw = {240, 240, 1455, 975},
+                         .rankFont = ui::font(QStringLiteral("Arial"), 48),
+                         .suitTw = {480, 1320, 975, 855}};
+  const int lefts[] = {2520, 360, 4680};
+  for (int slot = 0; slot < 3; ++slot) {
+    CardFace* card = new CardFace(this, QStringLiteral("shpBack%1").arg(slot),
+                                  {lefts[slot], 2880, 1935, 2415}, big);
+    card->hide();
+    shpBack[std::size_t(slot)] = card;
+  }
+
+  const CardFaceLook small{.borderWidth = 1,
+                           .rankTw = {0, 90, 975, 500},
+                           .rankFont = ui::font(QStringLiteral("Arial"), 20, true),
+                           .suitTw = {180, 540, 615, 615}};
+  const int titleLefts[] = {120, 5880};
+  const Suit titleSuits[] = {Suit::Spades, Suit::Hearts};
+  for (int i = 0; i < 2; ++i) {
+    CardFace* card = new CardFace(this, QStringLiteral("Image1%1").arg(i),
+                                  {titleLefts[i], 120, 975, 1215}, small);
+    card->showFace(QStringLiteral("A"), titleSuits[i]);
+    Image1[std::size_t(i)] = card;
+  }
 }
 
 void frmAcey::onLoad() {
-  setMessage(QStringLiteral("\r\nClick New Game To Start"));
+  setMessage(kBreak + QStringLiteral("Click New Game To Start"));
+  lblHigh->setText(number(Settings.AceyHigh));
+  describeTable();
+}
+
+void frmAcey::changeEvent(QEvent* event) {
+  GameWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) cmdNew->setFocus();
+}
+
+void frmAcey::onNewGame() {
+  cmdReset->hide();
+  game_.NewGame(random());
+  hsbBet->setMaximum(AceyDeucey::kStartScore);
+  hsbBet->setValue(0);
+  lblBet->setText(QStringLiteral("0"));
+  lblScore->setText(number(game_.Score()));
+  endNote_ = kBreak;
+  DealHand();
+}
+
+void frmAcey::DealHand() {
+  cmdDeal->hide();
+  ShowCard(game_.LowCard(), 1);
+  ShowCard(game_.HighCard(), 2);
+  shpBack[0]->showBack(ui::qbColor(game_.BackColor()));
+  shpBack[0]->show();
+  shpBack[0]->repaint();
+  lblCards->setText(QString::number(game_.CardsLeft()));
+  hsbBet->show();
+  setMessage(QStringLiteral("Make Your Bet") + kBreak + QStringLiteral("Click Middle Card"));
+  describeTable();
+}
+
+void frmAcey::ShowCard(int card, int slot) {
+  CardFace* face = shpBack[std::size_t(slot)];
+  face->showFace(QString::fromStdString(AceyFace(card)), suitOf(card));
+  face->show();
+  face->repaint();
+}
+
+void frmAcey::MouseDownTw(int xTw, int yTw) {
+  const bool onMiddle = xTw >= kMiddleTw.left() && xTw <= kMiddleTw.left() + kMiddleTw.width() &&
+                        yTw >= kMiddleTw.top() && yTw <= kMiddleTw.top() + kMiddleTw.height();
+  if (!GameRunning() || game_.MiddleShown() || !onMiddle) return;
+  SettleBet();
+}
+
+void frmAcey::SettleBet() {
+  hsbBet->hide();
+  const AceyDeucey::Outcome out = game_.SettleBet(hsbBet->value(), random());
+  ShowCard(game_.MiddleCard(), 0);
+  showMessageNow({});
+  playSound(soundFor(out.sound), 1);
+  setMessage(wordsFor(out));
+  lblScore->setText(number(game_.Score()));
+  describeTable();
+  if (out.end != AceyDeucey::End::None) {
+    endNote_ = (out.end == AceyDeucey::End::OutOfPoints ? QStringLiteral("You're Out of Points!")
+                                                        : QStringLiteral("You're Out of Cards!")) +
+               kBreak;
+    EndGame();
+    return;
+  }
+  // The bet stays for the next hand, within what can now be bet.
+  hsbBet->setMaximum(game_.BetLimit());
+  cmdDeal->show();
+  cmdDeal->setFocus();
+}
+
+void frmAcey::onEndGame() {
+  game_.Stop();
+  lblCards->setText(QStringLiteral("0"));
+  hsbBet->hide();
+  cmdDeal->hide();
+  cmdReset->show();
+  QString text = endNote_ + QStringLiteral("Game Over");
+  if (game_.RecordHigh(Settings.AceyHigh)) {
+    playSound(QStringLiteral("tada.wav"), 1);
+    lblHigh->setText(number(Settings.AceyHigh));
+    text += kBreak + QStringLiteral("New High Score - Good Job!");
+  }
+  setMessage(text);
+  describeTable();
+  cmdNew->setFocus();
+}
+
+void frmAcey::describeTable() {
+  auto cardText = [](const CardFace* card) {
+    if (card->isHidden()) return QStringLiteral("no card");
+    return card->faceUp() ? CardFace::cardName(card->rank(), card->suit())
+                          : QStringLiteral("face down");
+  };
+  setAccessibleDescription(
+      QStringLiteral("Left card: %1; middle card: %2; right card: %3; "
+                     "score %4")
+          .arg(cardText(shpBack[1]), cardText(shpBack[0]), cardText(shpBack[2]), lblScore->text()));
 }
 
 }  // namespace games

@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/concentration_window.h"
 
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "app/helpers.h"
+#include "app/settings.h"
+#include "games/cards/card_face.h"
+#include "games/memory/concentration_options.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 
 namespace games {
 
+using app::Settings;
 using ui::vbColor;
 
 namespace {
 
 const QColor kBackground = vbColor(0x00FFC0FF);
+constexpr int kSuitTw = 480;  // the suit picture's own size, 32 pixels
 
 app::GameWindowLayout windowLayout() {
   // The window takes the whole width of the screen when it loads; until then it is just wide
@@ -33,19 +45,201 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
+QString rankText(int rank) {
+  static const char* const kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                       "8", "9", "10", "J", "Q", "K"};
+  return QString::fromUtf8(kRanks[rank - 1]);
+}
+
+Qt::BrushStyle hatchStyle(int hatch) {
+  switch (hatch) {
+    case 4:
+      return Qt::BDiagPattern;  // rising to the right
+    case 5:
+      return Qt::FDiagPattern;  // falling to the right
+    case 6:
+      return Qt::CrossPattern;
+    default:
+      return Qt::DiagCrossPattern;
+  }
+}
+
 }  // namespace
 
 frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
+  // A count edited by hand may be odd or out of range; mended before the options dialog,
+  // made at load, shows it.
+  Settings.ConcCards = std::int16_t(MendConcCards(Settings.ConcCards));
+  setOptionsDialog([](GameWindow* window) { return new optConc(window); });
+
   const ui::LabelLook title{.back = kBackground,
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
                             .alignment = Qt::AlignHCenter};
   ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
   lblP2 = ui::fixedLabel(this, "lblP2", {1920, 4320, 1335, 735}, {}, title);
+  const ui::LabelLook count{.back = Qt::white,
+                            .font = ui::font(QStringLiteral("Arial"), 13.5, true),
+                            .alignment = Qt::AlignHCenter,
+                            .border = true};
+  lblMatch[1] = ui::fixedLabel(this, "lblMatch1", {480, 5040, 1095, 375}, "0", count);
+  lblMatch[2] = ui::fixedLabel(this, "lblMatch2", {2040, 5040, 1095, 375}, "0", count);
+  for (int s : {1, 2}) {
+    shpCard[std::size_t(s)] =
+        new CardFace(this, QStringLiteral("shpCard%1").arg(s), {120, 120, 975, 975}, {});
+    shpCard[std::size_t(s)]->hide();
+  }
 }
 
 void frmConc::onLoad() {
-  lblP2->setText(app::Settings.ConcPlayers == 2 ? QStringLiteral("Player 2 Matches")
-                                                : QStringLiteral("\rGuesses"));
+  table_ = ConcTable(ui::twips(width()));
+  const int w = int(std::lround(table_.cardWidth));
+  const CardFaceLook look{.borderWidth = 1,
+                          .rankTw = {0, 30 + kSuitTw + 20, w, ConcTable::kCardHeight - 550},
+                          .rankFont = ui::font(QStringLiteral("Times New Roman"), 18, true),
+                          .suitTw = {(w - kSuitTw) / 2, 30, kSuitTw, kSuitTw}};
+  for (int s : {1, 2}) shpCard[std::size_t(s)]->setLook(look);
+  showTitles();
+  describeTable();
+}
+
+void frmConc::showTitles() {
+  const bool two = Settings.ConcPlayers == 2;
+  lblP2->setText(two ? QStringLiteral("Player 2 Matches") : QStringLiteral("\rGuesses"));
+  lblMatch[1]->setAccessibleName(QStringLiteral("Player 1 Matches"));
+  lblMatch[2]->setAccessibleName(two ? QStringLiteral("Player 2 Matches")
+                                     : QStringLiteral("Guesses"));
+}
+
+QString frmConc::playerLine() const {
+  return QStringLiteral("Player %1").arg(game_.CurrentPlayer());
+}
+
+void frmConc::onNewGame() {
+  shpCard[1]->hide();
+  shpCard[2]->hide();
+  game_.NewGame(Settings.ConcCards, Settings.ConcPlayers, random());
+  showTitles();
+  lblMatch[1]->setText(QStringLiteral("0"));
+  lblMatch[2]->setText(QStringLiteral("0"));
+  setMessage(game_.Players() == 2 ? QStringLiteral("Player 1\rPick a Card")
+                                  : QStringLiteral("\rPick a Card"));
+  describeTable();
+  update();
+}
+
+void frmConc::onEndGame() {
+  game_.Stop();
+  if (game_.Players() == 2 && game_.CardsLeft() == 0) {
+    const int one = game_.Matches(1);
+    const int two = game_.Matches(2);
+    setMessage(QStringLiteral("Game Over\r") + (one > two   ? QStringLiteral("Player 1 Wins!")
+                                                : two > one ? QStringLiteral("Player 2 Wins!")
+                                                            : QStringLiteral("It's a Tie!")));
+  } else {
+    setMessage(QStringLiteral("\rGame Over"));
+  }
+}
+
+void frmConc::MouseDownTw(int xTw, int yTw) {
+  const int p = table_.PositionAt(xTw, yTw);
+  if (p == 0) return;
+  const int slot = game_.PickSlot();
+  const Concentration::Pick pick = game_.PickCard(p);
+  if (pick == Concentration::Pick::Ignored) return;
+  const bool two = game_.Players() == 2;
+  if (!two) {
+    lblMatch[2]->setText(QString::number(game_.CardClicks()));
+    lblMatch[2]->repaint();
+  }
+  ShowFace(p, slot);
+  describeTable();
+
+  if (pick == Concentration::Pick::First) {
+    setMessage((two ? playerLine() : QString()) + QStringLiteral("\rPick Another Card"));
+    return;
+  }
+  const bool pair = pick != Concentration::Pick::Miss;
+  playSound(pair ? QStringLiteral("conwin.wav") : QStringLiteral("boing.wav"), 1);
+  app::Wait(1.0);
+  if (!pair) {
+    HidePair();
+    setMessage((two ? playerLine() : QString()) + QStringLiteral("\rPick a Card"));
+    return;
+  }
+  RemovePair();
+  // The player who found the pair: the turn does not pass on a pair.
+  const auto player = std::size_t(game_.CurrentPlayer());
+  lblMatch[player]->setText(QString::number(game_.Matches(int(player))));
+  lblMatch[player]->repaint();
+  if (pick == Concentration::Pick::Cleared) {
+    EndGame();
+    playSound(QStringLiteral("tada.wav"), 0);
+    return;
+  }
+  setMessage(two ? playerLine() + QStringLiteral("\rPick Again") : QStringLiteral("\rPick A Card"));
+}
+
+void frmConc::ShowFace(int p, int s) {
+  CardFace* face = shpCard[std::size_t(s)];
+  const ConcCard card = game_.CardAt(p);
+  face->setGeometry(ui::rectTw(table_.LeftTw(p), table_.TopTw(p),
+                               int(std::lround(table_.cardWidth)), ConcTable::kCardHeight));
+  face->showFace(rankText(card.rank), Suit(card.suit));
+  face->show();
+  face->raise();
+  face->repaint();
+}
+
+void frmConc::RemovePair() {
+  shpCard[1]->hide();
+  shpCard[2]->hide();
+  describeTable();
+  repaint();
+}
+
+void frmConc::HidePair() {
+  RemovePair();
+}
+
+void frmConc::paintEvent(QPaintEvent*) {
+  if (game_.Cards() == 0) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor colour = ui::qbColor(game_.BackColor());
+  const int w = int(std::lround(table_.cardWidth));
+  for (int pos = 1; pos <= game_.Cards(); ++pos) {
+    if (!game_.CardThere(pos)) continue;
+    const QRectF card =
+        QRectF(ui::rectTw(table_.LeftTw(pos), table_.TopTw(pos), w, ConcTable::kCardHeight))
+            .adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = std::min(card.width(), card.height()) / 8;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, radius, radius);
+    p.setBrush(QBrush(colour, hatchStyle(game_.Hatch())));
+    p.drawRoundedRect(card, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour.darker(160), 1));
+    p.drawRoundedRect(card, radius, radius);
+  }
+}
+
+void frmConc::describeTable() {
+  if (game_.Cards() == 0) {
+    setAccessibleDescription(QStringLiteral("No cards dealt"));
+    return;
+  }
+  int down = 0;
+  QStringList up;
+  for (int s : {1, 2}) {
+    const CardFace* face = shpCard[std::size_t(s)];
+    if (face->isVisibleTo(this)) up << CardFace::cardName(face->rank(), face->suit());
+  }
+  for (int pos = 1; pos <= game_.Cards(); ++pos)
+    down += game_.CardThere(pos) && game_.Pickable(pos);
+  QString text = QStringLiteral("%1 cards face down").arg(down);
+  if (!up.isEmpty()) text += QStringLiteral("; face up: ") + up.join(QStringLiteral(", "));
+  setAccessibleDescription(text);
 }
 
 }  // namespace games
