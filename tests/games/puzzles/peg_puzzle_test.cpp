@@ -23,7 +23,7 @@ HoleSet allHoles() {
   return all;
 }
 
-// A depth-first search for jumps from `from` to `to`, remembering the positions that lead
+// A depth-first search for jumps from a board to `to`, remembering the positions that lead
 // nowhere; gives up after `budget` positions.
 struct Search {
   HoleSet to;
@@ -55,18 +55,16 @@ struct Search {
 };
 
 // Jumps from the start to `goal`. A game played backwards is the same game on the holes left
-// empty, so the search is tried both ways; one of them finds each of the finished patterns
-// quickly.
+// empty, and searched that way, from the goal towards the lone empty centre, most of the
+// finished patterns are found in a blink.
 std::optional<Moves> solve(const HoleSet& goal) {
-  Search forward{goal, 3'000'000, {}, {}};
-  if (forward.run(PegPuzzle::StartPattern())) return forward.path;
   Search backward{allHoles() & ~PegPuzzle::StartPattern(), 3'000'000, {}, {}};
-  if (backward.run(allHoles() & ~goal)) return Moves(backward.path.rbegin(), backward.path.rend());
-  return std::nullopt;
+  if (!backward.run(allHoles() & ~goal)) return std::nullopt;
+  return Moves(backward.path.rbegin(), backward.path.rend());
 }
 
 // Each finished pattern is reached by a solution found here (or, for the diamond and the box,
-// which take the search seconds, one written down from an earlier run of it), replayed by
+// which take it seconds, one written down from an earlier run of it), replayed by
 // clicks through the puzzle, and solves exactly at its last jump.
 TEST(PegPuzzle, EveryFinishedPatternCanBeReached) {
   const Moves diamond{{64, 44}, {56, 54}, {36, 56}, {57, 55}, {34, 36}, {15, 35}, {45, 25},
