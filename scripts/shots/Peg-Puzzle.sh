@@ -8,14 +8,10 @@ prefix=$2
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-at() {
-  xdotool mousemove --window "$wid" $(($1 / 15)) $(($2 / 15)) click 1
-  sleep 0.3
-}
 # The middle of hole rc of the play board: row r from the bottom, column c from the left.
 hole() {
   local r=$(($1 / 10)) c=$(($1 % 10))
-  at $((360 + (c - 1) * 600 + 247)) $((4680 - (r - 1) * 600 + 247))
+  click_tw $((360 + (c - 1) * 600 + 247)) $((4680 - (r - 1) * 600 + 247))
   sleep 0.6
 }
 jump() {
@@ -23,9 +19,9 @@ jump() {
   hole "$2"
 }
 
-at 8020 6120 # "Border"
+click_tw 8020 6120 # "Border"
 shot 1-border-chosen
-at 4147 1387 # GO
+click_tw 4147 1387 # GO
 jump 24 44
 jump 54 34
 jump 74 54

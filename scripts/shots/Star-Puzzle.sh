@@ -9,23 +9,18 @@ prefix=$2
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Clicks at a place of the window given in twips.
-at() {
-  xdotool mousemove --window "$wid" $(($1 / 15)) $(($2 / 15)) click 1
-  sleep 0.3
-}
 # The middle of hole 1..13 of the play board.
 hole_x=(0 1800 720 1440 2160 2880 1080 1800 2520 720 1440 2160 2880 1800)
 hole_y=(0 1440 2160 2160 2160 2160 2880 2880 2880 3600 3600 3600 3600 4320)
 hole() {
-  at $((hole_x[$1] + 247)) $((hole_y[$1] + 247))
+  click_tw $((hole_x[$1] + 247)) $((hole_y[$1] + 247))
   sleep 0.6
 }
-control() { at 3307 1147; }
-next() { at 4267 1147; }
+control() { click_tw 3307 1147; }
+next() { click_tw 4267 1147; }
 
-at 6100 5640 # "Star"
-at 3990 1140 # Computer Solve?
+click_tw 6100 5640 # "Star"
+click_tw 3990 1140 # Computer Solve?
 shot 1-star-chosen
 control
 shot 2-stepping
@@ -43,8 +38,8 @@ sleep 1
 shot 4-solved
 control
 
-at 7180 5880 # "Free Play"
-at 3990 1140 # Computer Solve? off again
+click_tw 7180 5880 # "Free Play"
+click_tw 3990 1140 # Computer Solve? off again
 control
 hole 5
 hole 3
