@@ -34,3 +34,9 @@ two_players() {
 click_cell() {
   xdotool mousemove --window "$wid" $((8 + 40 * ($1 - 1) + 20)) $((16 + 40 * ($2 - 1) + 20)) click 1
 }
+
+# Clicks the game window at a place given in twips, as the window layouts are written.
+click_tw() {  # x y
+  xdotool mousemove --window "$wid" $(($1 / 15)) $(($2 / 15)) click 1
+  sleep 0.3
+}

@@ -259,6 +259,12 @@ TEST(SettingsFile, ValueOutsideItsRangeTakesThatFieldsDefault) {
   const auto f = app::ParseSettings(withLine(23, "-1"));
   ASSERT_TRUE(f);
   EXPECT_EQ(f->AceyHigh, 5);
+  // The puzzle choices: one past the last, before the first, a tick that is neither.
+  const auto g = app::ParseSettings(withLine(22, "-1,2", withLine(20, "9")));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->PegGame, 8);
+  EXPECT_EQ(g->StarGame, 8);
+  EXPECT_EQ(g->StarSolve, 0);
 }
 
 class SettingsOnDisk : public ::testing::Test {

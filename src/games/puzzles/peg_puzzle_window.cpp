@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/peg_puzzle_window.h"
 
+#include "app/settings.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
@@ -8,6 +9,7 @@
 
 namespace games {
 
+using app::Settings;
 using ui::vbColor;
 
 namespace {
@@ -15,6 +17,9 @@ namespace {
 const QColor kRed = vbColor(0x000000FF);
 const QColor kBlue = vbColor(0x00FF0000);
 const QColor kWhite = vbColor(0x00FFFFFF);
+
+// Where the finished board stands to the right of the play board.
+constexpr int kFinishedShiftTw = 4800;
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.name = "frmPeg",
@@ -37,13 +42,38 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
+// The red cross a board stands on: a black outline, then the red face over its inner edges.
+void cross(QWidget* parent, int shiftTw, const std::array<const char*, 4>& names) {
+  const std::array<QRect, 4> places{{{1200, 840, 2415, 4575},
+                                     {120, 1920, 4575, 2415},
+                                     {1320, 960, 2175, 4335},
+                                     {240, 1965, 4335, 2340}}};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const bool outline = i < 2;
+    auto* shape = new ui::Shape(parent, names[i], places[i].translated(shiftTw, 0), kRed,
+                                outline ? Qt::black : kRed, outline ? 5 : 1);
+    shape->setRounded(true);
+  }
+}
+
 }  // namespace
 
-frmPeg::frmPeg(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
+frmPeg::frmPeg(app::frmMenu& menu)
+    : JumpPuzzleWindow(menu, windowLayout(), {"peg.svg", "hole.svg", "Peg"}) {
   (new ui::Shape(this, "Shape5", {360, 120, 4095, 615}, kWhite, kRed, 3))->lower();
   new ui::Shape(this, "Shape10", {5160, 120, 4095, 615}, kBlue, kRed, 3);
   Label1 = ui::fixedLabel(this, "Label1", {5280, 240, 3855, 375}, "Finished Puzzle:",
                           {.back = kBlue, .fore = kWhite, .alignment = Qt::AlignHCenter});
+
+  cross(this, 0, {"Shape3", "Shape4", "Shape1", "Shape2"});
+  cross(this, kFinishedShiftTw, {"Shape7", "Shape9", "Shape8", "Shape6"});
+  for (int code : PegRules::Instance().Holes()) {
+    const QPoint at(360 + (code % 10 - 1) * 600, 4680 - (code / 10 - 1) * 600);
+    addHole(code, at, QStringLiteral("Cross"));
+    addHole(100 + code, at + QPoint(kFinishedShiftTw, 0), QStringLiteral("Finished cross"));
+  }
+  addControlButton({3840, 1080, 615, 615});
+
   fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {5160, 5520, 4095, 1095},
                              {kBlue, vbColor(0x0000FFFF), kWhite}, "optGame",
                              {{"Diamond", {240, 240}},
@@ -58,6 +88,31 @@ frmPeg::frmPeg(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                              optGame);
   // The frame behind the Help and Exit buttons, which belong to the window.
   ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue)->lower();
+}
+
+void frmPeg::onLoad() {
+  setMessage(kPickPuzzle);
+  // A hand-edited settings file may hold anything; what is not a choice takes the default.
+  if (Settings.PegGame < 0 || Settings.PegGame >= PegPuzzle::kGames)
+    Settings.PegGame = app::SettingsRecord{}.PegGame;
+  bindGameChoices(&app::SettingsRecord::PegGame);
+  SetUpPuzzle();
+}
+
+void frmPeg::SetUpPuzzle() {
+  game_.SetUp(Settings.PegGame);
+  showBoards();
+}
+
+void frmPeg::onGo() {
+  SetUpPuzzle();
+  setClickFlag(true);
+  setMessage(moveWhich());
+}
+
+void frmPeg::onSolved() {
+  playSound(QStringLiteral("tada.wav"));
+  Stop();
 }
 
 }  // namespace games

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-
-#include "app/game_window.h"
-
-class QGroupBox;
-class QRadioButton;
+#include "games/puzzles/jump_puzzle_window.h"
+#include "games/puzzles/peg_puzzle.h"
 
 namespace ui {
 class Label;
@@ -15,14 +11,25 @@ class Label;
 namespace games {
 
 // Peg Puzzle: peg solitaire on a cross of 33 holes, played towards one of nine final patterns.
-class frmPeg : public app::GameWindow {
+class frmPeg : public JumpPuzzleWindow {
   Q_OBJECT
  public:
   explicit frmPeg(app::frmMenu& menu);
 
+  const JumpPuzzle& puzzle() const override { return game_.Play(); }
+
   ui::Label* Label1 = nullptr;  // "Finished Puzzle:"
-  QGroupBox* fraGames = nullptr;
-  std::array<QRadioButton*, 9> optGame{};
+
+ protected:
+  void onLoad() override;
+  JumpPuzzle& play() override { return game_.Play(); }
+  void SetUpPuzzle() override;
+  void onGo() override;
+  void onStop() override {}
+  void onSolved() override;
+
+ private:
+  PegPuzzle game_;
 };
 
 }  // namespace games

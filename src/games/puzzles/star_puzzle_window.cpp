@@ -2,16 +2,23 @@
 #include "games/puzzles/star_puzzle_window.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 
+#include "app/helpers.h"
+#include "app/settings.h"
+#include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
+#include "ui/controls/line.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
+#include "ui/controls/svg_picture.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 #include "ui/twips.h"
 
 namespace games {
 
+using app::Settings;
 using ui::rectTw;
 using ui::vbColor;
 
@@ -21,6 +28,31 @@ const QColor kRed = vbColor(0x000000FF);
 const QColor kYellow = vbColor(0x0000FFFF);
 const QColor kBlue = vbColor(0x00FF0000);
 const QColor kWhite = vbColor(0x00FFFFFF);
+
+// Where the finished board stands to the right of the play board.
+constexpr int kFinishedShiftTw = 4440;
+
+// Top-left corner of each hole of the play board.
+constexpr std::array<QPoint, 14> kHoleAt{{{0, 0},
+                                          {1800, 1440},
+                                          {720, 2160},
+                                          {1440, 2160},
+                                          {2160, 2160},
+                                          {2880, 2160},
+                                          {1080, 2880},
+                                          {1800, 2880},
+                                          {2520, 2880},
+                                          {720, 3600},
+                                          {1440, 3600},
+                                          {2160, 3600},
+                                          {2880, 3600},
+                                          {1800, 4320}}};
+
+// The lines of the star by their end holes.
+constexpr std::array<std::pair<int, int>, 9> kLines{
+    {{2, 5}, {9, 12}, {1, 9}, {1, 12}, {2, 13}, {5, 13}, {3, 11}, {4, 10}, {6, 8}}};
+
+const QString kHand = QStringLiteral(":/pictures/pointing_hand.svg");
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.name = "frmstar",
@@ -45,11 +77,29 @@ app::GameWindowLayout windowLayout() {
 
 }  // namespace
 
-frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
+frmstar::frmstar(app::frmMenu& menu)
+    : JumpPuzzleWindow(menu, windowLayout(), {"star_piece.svg", nullptr, "Piece"}) {
   (new ui::Shape(this, "Shape5", {120, 120, 3855, 615}, kYellow, kBlue, 3))->lower();
-  new ui::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
+  Shape10 = new ui::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
   Label1 = ui::fixedLabel(this, "Label1", {4680, 240, 3615, 375}, "Finished Puzzle:",
                           {.back = kRed, .fore = kYellow, .alignment = Qt::AlignHCenter});
+
+  // The lines first, so that a piece covers them and an empty hole lets them show.
+  for (std::size_t i = 0; i < Line1.size(); ++i) {
+    const auto [a, b] = kLines[i % kLines.size()];
+    const int shift = i < kLines.size() ? 0 : kFinishedShiftTw;
+    auto* line = new ui::Line(this, QStringLiteral("Line1%1").arg(i), kBlue, 2);
+    line->setPointsTw(kHoleAt[std::size_t(a)] + QPoint(shift + 240, 240),
+                      kHoleAt[std::size_t(b)] + QPoint(shift + 240, 240));
+    Line1[i] = line;
+  }
+  for (int h = 1; h <= StarRules::kHoles; ++h) {
+    addHole(h, kHoleAt[std::size_t(h)], QStringLiteral("Star"));
+    addHole(100 + h, kHoleAt[std::size_t(h)] + QPoint(kFinishedShiftTw, 0),
+            QStringLiteral("Finished star"));
+  }
+
+  addControlButton({3000, 840, 615, 615});
 
   pnlSolve = ui::panel(this, "pnlSolve", {3720, 840, 2175, 615});
   chkSolve = new QCheckBox(QStringLiteral("Computer Solve?"), pnlSolve);
@@ -62,6 +112,28 @@ frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   pal.setColor(QPalette::WindowText, kWhite);
   chkSolve->setPalette(pal);
   chkSolve->setAutoFillBackground(true);
+  connect(chkSolve, &QCheckBox::clicked, this,
+          [](bool ticked) { Settings.StarSolve = ticked ? 1 : 0; });
+
+  cmdNext = new ui::Button3D({}, this);
+  cmdNext->setObjectName("cmdNext");
+  cmdNext->setGeometry(rectTw(3960, 840, 615, 615));
+  cmdNext->setPicture(kHand, {22, 29});
+  cmdNext->setAccessibleName(QStringLiteral("Make Move"));
+  cmdNext->hide();
+  connect(cmdNext, &QAbstractButton::clicked, this, &frmstar::ComputerMove);
+
+  lblMove = ui::fixedLabel(this, "lblMove", {3720, 1560, 1215, 375}, "Make Move",
+                           {.back = kWhite,
+                            .fore = kBlue,
+                            .font = ui::font(QStringLiteral("MS Sans Serif"), 9.75, true)});
+  lblMove->hide();
+
+  picArrow = new ui::SvgPicture(kHand, this);
+  picArrow->setObjectName("picArrow");
+  picArrow->resize(ui::sizeTw(375, 495));
+  picArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picArrow->hide();
 
   fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {4560, 5040, 3855, 1095},
                              {kRed, kYellow, kWhite}, "optGame",
@@ -77,6 +149,96 @@ frmstar::frmstar(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                              optGame);
   // The frame behind the Help and Exit buttons, which belong to the window.
   ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed)->lower();
+}
+
+void frmstar::onLoad() {
+  setMessage(kPickPuzzle);
+  // A hand-edited settings file may hold anything; what is not a choice takes the default.
+  if (Settings.StarGame < 0 || Settings.StarGame >= StarPuzzle::kGames)
+    Settings.StarGame = app::SettingsRecord{}.StarGame;
+  if (Settings.StarSolve != 0 && Settings.StarSolve != 1)
+    Settings.StarSolve = app::SettingsRecord{}.StarSolve;
+  chkSolve->setChecked(Settings.StarSolve == 1);
+  bindGameChoices(&app::SettingsRecord::StarGame);
+  SetUpPuzzle();
+}
+
+void frmstar::SetUpPuzzle() {
+  game_.SetUp(Settings.StarGame);
+  const bool finished = !game_.FreePlay();
+  for (int h = 1; h <= StarRules::kHoles; ++h) imgPeg.at(100 + h)->setVisible(finished);
+  for (std::size_t i = kLines.size(); i < Line1.size(); ++i) Line1[i]->setVisible(finished);
+  Shape10->setVisible(finished);
+  Label1->setVisible(finished);
+  pnlSolve->setVisible(finished);
+  showBoards();
+}
+
+void frmstar::onGo() {
+  const bool solve = Settings.StarSolve == 1;
+  if (solve) {
+    pnlSolve->setEnabled(false);
+  } else {
+    pnlSolve->hide();
+  }
+  setClickFlag(true);
+  if (game_.FreePlay()) {
+    setMessage(QStringLiteral("Remove Which Piece?"));
+    return;
+  }
+  setMessage(moveWhich());
+  if (solve) {
+    setClickFlag(false);
+    game_.RestartSolution();
+    pnlSolve->hide();
+    lblMove->show();
+    cmdNext->show();
+    cmdNext->setFocus();
+  }
+}
+
+void frmstar::onStop() {
+  lblMove->hide();
+  cmdNext->hide();
+  picArrow->hide();
+  pnlSolve->setEnabled(true);
+  pnlSolve->show();
+  SetUpPuzzle();
+}
+
+void frmstar::onSolved() {
+  showMessageNow(Settings.StarSolve == 1 ? QStringLiteral("Solved! - Click STOP")
+                                         : QStringLiteral("You did it! - Click STOP"));
+  lblMove->hide();
+  cmdNext->hide();
+  picArrow->hide();
+  playSound(QStringLiteral("tada.wav"), 1);
+  setClickFlag(false);
+}
+
+void frmstar::pointAt(int hole) {
+  const QRect at = imgPeg.at(hole)->geometry();
+  picArrow->move(at.left() + (at.width() - picArrow->width()) / 2, at.top() - picArrow->height());
+  picArrow->raise();
+  picArrow->show();
+  picArrow->repaint();
+}
+
+void frmstar::ComputerMove() {
+  // The solution ends on the goal, and the step button goes with it; a press that comes
+  // after the last move has nothing to play.
+  const std::optional<int> piece = game_.NextSolutionHole();
+  if (!piece) return;
+  pointAt(*piece);
+  ClickHole(*piece);
+  app::Wait(0.5);
+  if (const std::optional<int> target = game_.NextSolutionHole()) {
+    pointAt(*target);
+    ClickHole(*target);
+  }
+  app::Wait(0.5);
+  picArrow->hide();
+  repaint();
 }
 
 }  // namespace games

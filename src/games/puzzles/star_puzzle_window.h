@@ -3,30 +3,54 @@
 
 #include <array>
 
-#include "app/game_window.h"
+#include "games/puzzles/jump_puzzle_window.h"
+#include "games/puzzles/star_puzzle.h"
 
 class QCheckBox;
-class QGroupBox;
-class QRadioButton;
 
 namespace ui {
+class Button3D;
 class Label;
+class Line;
 class Panel;
+class Shape;
+class SvgPicture;
 }  // namespace ui
 
 namespace games {
 
 // Star Puzzle: jump pieces along the lines of a six-pointed star until the goal pattern is left.
-class frmstar : public app::GameWindow {
+// The computer can show a stored solution one move at a time.
+class frmstar : public JumpPuzzleWindow {
   Q_OBJECT
  public:
   explicit frmstar(app::frmMenu& menu);
 
+  const JumpPuzzle& puzzle() const override { return game_.Play(); }
+  const StarPuzzle& game() const { return game_; }
+
+  ui::Shape* Shape10 = nullptr;
   ui::Label* Label1 = nullptr;  // "Finished Puzzle:"
   ui::Panel* pnlSolve = nullptr;
   QCheckBox* chkSolve = nullptr;
-  QGroupBox* fraGames = nullptr;
-  std::array<QRadioButton*, 9> optGame{};
+  ui::Button3D* cmdNext = nullptr;
+  ui::Label* lblMove = nullptr;
+  ui::SvgPicture* picArrow = nullptr;
+  std::array<ui::Line*, 18> Line1{};
+
+ protected:
+  void onLoad() override;
+  JumpPuzzle& play() override { return game_.Play(); }
+  void SetUpPuzzle() override;
+  void onGo() override;
+  void onStop() override;
+  void onSolved() override;
+
+ private:
+  void ComputerMove();
+  void pointAt(int hole);
+
+  StarPuzzle game_;
 };
 
 }  // namespace games
