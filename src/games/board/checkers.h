@@ -89,16 +89,16 @@ class Checkers : public TwoSidedTurns {
   // The rules of the person's move of `piece` (1 or 2) from `from` to the dark square `to`:
   // forward only for a man, and while `continuing` a capture, captures only. Changes nothing.
   Validation ValidateYourMove(int from, int to, int piece, bool continuing) const;
-  // The person's move if the rules take it: the piece goes, crowned on row 8, the jumped piece
-  // comes off and is counted, and the twelfth ends the game (GameResult 1). `step.jumped` is
-  // -1 for a refused move.
+  // The person's move if the rules take it (a simple one passes Turn to the computer): the piece
+  // goes, crowned on row 8, the jumped piece comes off and is counted, and the twelfth ends the
+  // game (GameResult 1). `step.jumped` is -1 for a refused move.
   Step PlayYourMove(int from, int to, int piece, bool continuing);
 
   // The computer's whole turn, played on the board and returned step by step: its first
   // capture in scan order with every continuation, else a crowning move from row 2, else a
   // safe move chosen alike, else a random move; with chance RandomMoveChance a random move
   // from the start. No step at all when it gives up (GameResult kGaveUp). Its twelfth capture
-  // ends the game (GameResult 2).
+  // ends the game (GameResult 2). Turn is the person's after it.
   std::vector<Step> ComputerMove(app::Random& random);
 
   // No piece of the person's stands diagonally below `target`, no king of the person's

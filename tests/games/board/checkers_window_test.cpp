@@ -296,6 +296,19 @@ TEST_F(CheckersWindow, TheComputerOpensWithItsTurnTextAndOneStepOfBlinking) {
   EXPECT_EQ(window->ClickState, frmCheck::kChooseChecker);
 }
 
+TEST_F(CheckersWindow, AnOpeningMoveThatGivesUpEndsTheGameAtOnce) {
+  // Every random try lands on the light square 27.
+  random.push(0.5);
+  for (int i = 0; i < 300; ++i) random.push(0.3);
+  app::Settings.CheckDiff = 1;
+  app::Settings.CheckFirst = 1;
+  openWindow();
+  QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+  EXPECT_EQ(fake.log, (QStringList{"wait 1", "sound tada.wav wait"}));
+  EXPECT_EQ(message(), "\rGame Over\rComputer Gives Up!");
+  EXPECT_FALSE(window->GameRunning());
+}
+
 TEST_F(CheckersWindow, ACaptureStepShowsItsJumpedSquareClearedAndADoubleJumpTwoSteps) {
   // After your move 17 to 28 the computer's man on 53 takes 42, then 22, and is crowned.
   start();
