@@ -275,8 +275,8 @@ TEST(CheckersComputer, RandomMovesTakeOneDrawATryAndNeverCapture) {
 }
 
 TEST(CheckersComputer, AKingOnTheFirstRowIsLeftToRandomMoves) {
-  // The king on 13 could take your king on 24, but its first direction leaves the board and
-  // ends its turn in the scan; the random move takes it up-left to 22.
+  // The king on 13 could take your king on 24, but its first direction leaves the board, which
+  // ends its part in the scan; the random move takes it up-left to 22.
   Checkers game =
       position("........ ........ ........ ........ ........ ........ ...X.... ..O.....");
   ScriptedRandom random{0.5, drawFor(13)};
