@@ -40,6 +40,17 @@ QString GameWindowTest::message() const {
   return window && window->lblMessage ? window->lblMessage->text() : QString();
 }
 
+void GameWindowTest::newGame(app::GameWindow* window, int players, int difficulty, int first) {
+  ASSERT_TRUE(window->layout().sides) << "not a two-sided game";
+  const app::TwoSidedFields& sides = *window->layout().sides;
+  if (sides.players != nullptr) app::Settings.*sides.players = std::int16_t(players);
+  app::Settings.*sides.diff = std::int16_t(difficulty);
+  app::Settings.*sides.first = std::int16_t(first);
+  if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  fake.log.clear();
+  QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+}
+
 void GameWindowTest::leave() {
   app::GameWindow* window = current();
   if (window == nullptr) return;

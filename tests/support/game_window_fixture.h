@@ -32,6 +32,9 @@ class GameWindowTest : public ::testing::Test {
   app::GameWindow* current() const { return qobject_cast<app::GameWindow*>(menu->currentGame()); }
   // The text of the open window's message label.
   QString message() const;
+  // Chooses a two-sided game's players, difficulty and first player, as its options dialog
+  // would, then starts a new game, stopping one that runs; the log starts with New Game.
+  void newGame(app::GameWindow* window, int players, int difficulty, int first);
   // Leaves the open window, by Stop first when a game runs, and lets it go.
   void leave();
   static void flushDeletes();

@@ -44,9 +44,6 @@ class DropFourWindow : public testing_support::GameWindowTest {
  protected:
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmFour* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
-    app::Settings.FourPlayers = static_cast<std::int16_t>(players);
-    app::Settings.FourDiff = static_cast<std::int16_t>(difficulty);
-    app::Settings.FourFirst = static_cast<std::int16_t>(first);
     if (!window) {
       window = open<frmFour>(app::Game::DropFour);
       fake.onWait = [this](double) { messagesAtWaits << message(); };
@@ -55,11 +52,9 @@ class DropFourWindow : public testing_support::GameWindowTest {
       };
     }
     if (draws != nullptr) window->useRandom(*draws);
-    if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    fake.log.clear();
     messagesAtWaits.clear();
     pieceTops.clear();
-    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    newGame(window, players, difficulty, first);
     return window;
   }
   // Clicks the middle of each column written, as "1212".

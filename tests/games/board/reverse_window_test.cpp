@@ -34,9 +34,6 @@ class ReverseWindow : public testing_support::GameWindowTest {
  protected:
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmRev* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
-    app::Settings.RevPlayers = static_cast<std::int16_t>(players);
-    app::Settings.RevDiff = static_cast<std::int16_t>(difficulty);
-    app::Settings.RevFirst = static_cast<std::int16_t>(first);
     if (!window) window = open<frmRev>(app::Game::Reverse);
     if (!fake.onWait) {
       fake.onWait = [this](double) {
@@ -46,11 +43,9 @@ class ReverseWindow : public testing_support::GameWindowTest {
       };
     }
     if (draws != nullptr) window->useRandom(*draws);
-    if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    fake.log.clear();
     messagesAtWaits.clear();
     passAtWaits.clear();
-    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    newGame(window, players, difficulty, first);
     return window;
   }
   void click(Cell cell) {

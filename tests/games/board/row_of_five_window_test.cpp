@@ -54,18 +54,13 @@ class RowOfFiveWindow : public testing_support::GameWindowTest {
  protected:
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmFive* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
-    app::Settings.FivePlayers = static_cast<std::int16_t>(players);
-    app::Settings.FiveDiff = static_cast<std::int16_t>(difficulty);
-    app::Settings.FiveFirst = static_cast<std::int16_t>(first);
     if (!window) {
       window = open<frmFive>(app::Game::RowOfFive);
       fake.onWait = [this](double) { messagesAtWaits << message(); };
     }
     if (draws != nullptr) window->useRandom(*draws);
-    if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
-    fake.log.clear();
     messagesAtWaits.clear();
-    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    newGame(window, players, difficulty, first);
     return window;
   }
   void click(Cell cell) {

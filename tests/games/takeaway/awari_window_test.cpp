@@ -38,9 +38,6 @@ class AwariWindow : public testing_support::GameWindowTest {
   // starts with New Game.
   frmAwari* start(int players, int first = 0,
                   std::initializer_list<double> draws = {0, 0, 0, 0, 0, 0, 0}) {
-    app::Settings.AwariPlayers = static_cast<std::int16_t>(players);
-    app::Settings.AwariDiff = 4;
-    app::Settings.AwariFirst = static_cast<std::int16_t>(first);
     if (!window) {
       window = open<frmAwari>(app::Game::Awari);
       window->useRandom(random);
@@ -51,9 +48,8 @@ class AwariWindow : public testing_support::GameWindowTest {
     }
     if (window->GameRunning()) QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     for (double draw : draws) random.push(draw);
-    fake.log.clear();
     messagesAtWaits.clear();
-    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    newGame(window, players, 4, first);
     return window;
   }
   // A running game of `players` with this position, side `turn` to move.
