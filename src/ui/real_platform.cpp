@@ -43,8 +43,9 @@ struct SdlApi {
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
 
   bool load() {
-    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
-    void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+    // The names come from the build, which also declares them as the package's dependencies.
+    void* sdl = dlopen(TROVALO_SDL_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    void* mixer = sdl ? dlopen(TROVALO_MIXER_LIBRARY, RTLD_NOW | RTLD_GLOBAL) : nullptr;
     if (mixer == nullptr) return false;
     auto get = [](void* lib, auto& fn, const char* name) {
       fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));

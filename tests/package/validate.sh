@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop entry and the metainfo as the desktop's own tools check them, and the metainfo's
+# screenshots as pictures kept in the repository.
+# Usage: validate.sh DESKTOP_FILE METAINFO_FILE SCREENSHOT_FOLDER
+set -euo pipefail
+desktop=$1 metainfo=$2 shots=$3
+status=0
+
+# desktop-file-validate reports hints and warnings with a zero status: any output is a fault.
+report=$(desktop-file-validate "$desktop" 2>&1) || true
+if [[ -n "$report" ]]; then
+  echo "FAIL: desktop-file-validate: $report"
+  status=1
+fi
+
+# The one finding let through: the component is named "trovalo", like the program, its
+# desktop entry, its icon and its configuration folder, rather than after a reversed web
+# domain, which the project does not have. Anything else the strict check reports is a fault.
+report=$(appstreamcli validate --strict --no-net --no-color "$metainfo" 2>&1) || true
+findings=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v -E '^W: [^ ]+ cid-desktopapp-is-not-rdns ' || true)
+if [[ -n "$findings" ]]; then
+  echo "FAIL: appstreamcli validate --strict:"
+  echo "$findings"
+  status=1
+fi
+if [[ "$report" != *cid-desktopapp-is-not-rdns* && "$report" != *"Validation was successful"* ]]; then
+  echo "FAIL: appstreamcli did not validate: $report"
+  status=1
+fi
+
+# Every screenshot named in the metainfo is one of the pictures in the repository.
+mapfile -t images < <(sed -n 's#.*<image[^>]*>\(.*\)</image>.*#\1#p' "$metainfo")
+if [[ ${#images[@]} -eq 0 ]]; then
+  echo "FAIL: the metainfo names no screenshot"
+  status=1
+fi
+for image in "${images[@]}"; do
+  if [[ ! -f "$shots/${image##*/}" ]]; then
+    echo "FAIL: $image is not a picture in $shots"
+    status=1
+  fi
+done
+exit $status
