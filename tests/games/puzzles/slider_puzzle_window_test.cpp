@@ -211,4 +211,23 @@ TEST_F(SliderWindow, MetafilesBesideTheProgramAreListedInCapitalsAndSorted) {
   EXPECT_TRUE(window->GameRunning());
 }
 
+TEST_F(SliderWindow, ThePictureIsFoundWhateverTheCaseOfItsNameAndCutIntoThePieces) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TROVALO_TEST_APP_DIR "balloon.wmf"),
+                          dir.filePath(QStringLiteral("Balloon.WMF"))));
+  open(2, 3);
+  ASSERT_EQ(window->cboFiles->currentText(), "BALLOON");
+  const QImage drawing = window->picPuzzle->drawing();
+  EXPECT_NE(drawing.pixelColor(10, 10), QColor(255, 255, 192)) << "the sky, not the bare area";
+  for (int l = 0; l < 24; ++l) random.push(0.0);
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(window->picPiece[0]->face(), drawing.copy(192, 192, 64, 64))
+      << "the last piece's face is kept aside";
+  EXPECT_EQ(window->picPiece[1]->face(), drawing.copy(0, 0, 64, 64));
+  EXPECT_EQ(window->Timer1->interval(), 25) << "not started yet, as laid out";
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(window->Timer1->interval(), 25);
+  EXPECT_EQ(replay(), 24);
+  EXPECT_EQ(window->picPiece[16]->face(), drawing.copy(192, 192, 64, 64));
+}
+
 }  // namespace
