@@ -323,9 +323,12 @@ void frmSPuz::onNewGame() {
       continue;
     }
     const int row = (p - 1) / grid_.columns, column = (p - 1) % grid_.columns;
-    piece->setGeometry(rectTw(kBoardLeftTw + column * piece_.widthTw,
-                              kBoardTopTw + row * piece_.heightTw, piece_.widthTw,
-                              piece_.heightTw));
+    // Each edge rounded on its own, so that neighbours meet without a gap.
+    const QPoint from =
+        ui::pointTw(kBoardLeftTw + column * piece_.widthTw, kBoardTopTw + row * piece_.heightTw);
+    const QPoint to = ui::pointTw(kBoardLeftTw + (column + 1) * piece_.widthTw,
+                                  kBoardTopTw + (row + 1) * piece_.heightTw);
+    piece->setGeometry(QRect(from, to - QPoint(1, 1)));
     showFace(p, p);
     piece->show();
   }
