@@ -41,8 +41,9 @@ void FakePlatform::showHelp(QWidget*, int context) {
   log << (context == 0 ? QStringLiteral("help contents") : QStringLiteral("help %1").arg(context));
 }
 
-void FakePlatform::messageBox(QWidget*, const QString&, const QString& text) {
-  log << QStringLiteral("message %1").arg(text);
+void FakePlatform::messageBox(QWidget*, const QString& title, const QString& text) {
+  log << (title.isEmpty() ? QStringLiteral("message %1").arg(text)
+                          : QStringLiteral("message %1: %2").arg(title, text));
 }
 
 }  // namespace testing_support

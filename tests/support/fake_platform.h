@@ -12,7 +12,7 @@ namespace testing_support {
 
 // Waits no time and writes down what the program asked for, in order:
 // "sound tada.wav" (played, returning at once), "sound tada.wav wait" (played to its end),
-// "stop", "beep", "wait 0.5", "help 7", "help contents", "message Too Many Moves!".
+// "stop", "beep", "wait 0.5", "help 7", "help contents", "message <title>: <text>".
 // A test can also look at the windows whenever the program pauses or starts a sound.
 class FakePlatform : public ui::Platform {
  public:

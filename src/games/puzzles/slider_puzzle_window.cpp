@@ -1,39 +1,419 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/slider_puzzle_window.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/app_path.h"
+#include "app/random.h"
+#include "app/settings.h"
 #include "games/puzzles/puzzle_controls.h"
+#include "ui/controls/button3d.h"
+#include "ui/controls/label.h"
+#include "ui/controls/shape.h"
+#include "ui/controls/static_controls.h"
+#include "ui/files.h"
+#include "ui/fonts.h"
+#include "ui/metafile.h"
 #include "ui/palette.h"
+#include "ui/platform.h"
+#include "ui/twips.h"
 
 namespace games {
 
+using app::Settings;
+using ui::rectTw;
 using ui::vbColor;
 
 namespace {
+
+const QColor kBack = vbColor(0x00FFC0C0);
+const QColor kBlue = vbColor(0x00FF0000);
+const QColor kYellow = vbColor(0x0000FFFF);
+const QColor kWhite = vbColor(0x00FFFFFF);
+const QColor kPictureBack = vbColor(0x00C0FFFF);
+
+// The pieces' board and the finished puzzle's place beside it, and the area as laid out.
+constexpr int kBoardLeftTw = 360;
+constexpr int kBoardTopTw = 720;
+constexpr int kModelLeftTw = 4680;
+constexpr int kAreaTw = 3855;
+constexpr int kAreaPx = 257;
+
+const QString kUnscramble = QStringLiteral("&Unscramble Puzzle");
+const QString kScramble = QStringLiteral("&Scramble Puzzle");
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.name = "frmSPuz",
                           .caption = "Slider Puzzle",
                           .widthTw = 8760,
                           .heightTw = 5745,
-                          .background = vbColor(0x00FFC0C0),
+                          .background = kBack,
                           .helpContext = 11,
                           .sounds = {"wow.wav", "uhoh.wav", "ding.wav", "space.wav"},
                           .buttons = app::FrameButtons::Puzzle};
   s.choiceAtTw = {5520, 4800};
-  s.choiceBack = vbColor(0x00FF0000);
+  s.choiceBack = kBlue;
   return s;
 }
 
 }  // namespace
 
+SliderPiece::SliderPiece(int index, QWidget* parent) : QWidget(parent), index_(index) {
+  setObjectName(QStringLiteral("picPiece%1").arg(index));
+  setAccessibleName(QStringLiteral("Piece %1").arg(index));
+  hide();
+}
+
+void SliderPiece::setFace(const QImage& face) {
+  face_ = face;
+  update();
+}
+
+void SliderPiece::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  if (!face_.isNull()) p.drawImage(inside, face_);
+  p.setPen(Qt::darkGray);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SliderPiece::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit pressed(index_);
+}
+
+SliderArea::SliderArea(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("picPuzzle"));
+  setAccessibleName(QStringLiteral("Finished Puzzle"));
+}
+
+void SliderArea::setDrawing(const QImage& drawing) {
+  drawing_ = drawing;
+  update();
+}
+
+void SliderArea::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(rect(), drawing_);
+}
+
 frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
-  const ui::FrameColors colors{vbColor(0x00FF0000), vbColor(0x0000FFFF), vbColor(0x00FFFFFF)};
+  Shape1 = new ui::Shape(this, "Shape1", {120, 480, 4335, 4335}, vbColor(0x000000FF),
+                         vbColor(0x000000FF), 1);
+  shpFinish = new ui::Shape(this, "shpFinish", {4560, 600, 4095, 4095}, vbColor(0x00C0C0C0),
+                            vbColor(0x00C0C0C0), 1);
+  shpFinish->hide();
+
+  picPuzzle = new SliderArea(this);
+  picPuzzle->setGeometry(rectTw(kModelLeftTw, kBoardTopTw, kAreaTw, kAreaTw));
+  for (int p = 0; p <= 16; ++p) {
+    auto* piece = new SliderPiece(p, this);
+    piece->setGeometry(p == 0 ? rectTw(1440, 5640, 975, 975)
+                              : rectTw(kBoardLeftTw + ((p - 1) % 4) * 960,
+                                       kBoardTopTw + ((p - 1) / 4) * 960, 975, 975));
+    connect(piece, &SliderPiece::pressed, this, &frmSPuz::picPieceMouseDown);
+    picPiece[std::size_t(p)] = piece;
+  }
+
+  const ui::LabelLook onBack{
+      .back = kBack, .fore = Qt::black, .font = ui::font(QStringLiteral("Arial"), 15.75)};
+  lblFinish = ui::fixedLabel(this, "lblFinish", {5280, 120, 2655, 495}, "Finished Puzzle:",
+                             {.back = kBack,
+                              .fore = Qt::black,
+                              .font = ui::font(QStringLiteral("Arial"), 15.75),
+                              .alignment = Qt::AlignHCenter});
+  lblFinish->hide();
+  lblPuzzle = ui::fixedLabel(this, "lblPuzzle", {4800, 840, 2415, 495}, "Puzzles:", onBack);
+  lblPuzzle->hide();
+  lblMoves[0] = ui::fixedLabel(this, "lblMoves0", {1200, 60, 1215, 495}, "Moves:", onBack);
+  lblMoves[1] = ui::fixedLabel(this, "lblMoves1", {2400, 60, 975, 375}, "0",
+                               {.back = kWhite,
+                                .fore = kBlue,
+                                .font = ui::font(QStringLiteral("Arial"), 15.75),
+                                .alignment = Qt::AlignHCenter,
+                                .border = true});
+  for (ui::Label* label : lblMoves) label->hide();
+
+  cboFiles = new QComboBox(this);
+  cboFiles->setObjectName("cboFiles");
+  cboFiles->setGeometry(rectTw(6000, 840, 2295, 420));
+  cboFiles->setFont(ui::font(QStringLiteral("MS Sans Serif"), 12, true));
+  cboFiles->setAccessibleName(QStringLiteral("Puzzles"));
+  cboFiles->hide();
+  connect(cboFiles, &QComboBox::activated, this, &frmSPuz::cboFilesClick);
+
+  const ui::FrameColors colors{kBlue, kYellow, kWhite};
   fraType = ui::optionFrame(
       this, "fraType", "Puzzle Type", {4800, 1320, 3615, 855}, colors, "optType",
       {{"Numbers", {120, 360}}, {"Letters", {1440, 360}}, {"Picture", {2520, 360}}}, optType);
   fraSize = puzzles::sizeFrame(this, {4920, 2280}, colors, optSize);
   fraDiff = puzzles::difficultyFrame(this, {6720, 2280}, colors, optDiff);
+  // Each choice is written the moment it is clicked; the size and type also redraw the puzzle.
+  connect(app::bindOptions(this, optSize, &app::SettingsRecord::SPuzSize), &QButtonGroup::idClicked,
+          this, &frmSPuz::optSizeClick);
+  connect(app::bindOptions(this, optType, &app::SettingsRecord::SPuzType), &QButtonGroup::idClicked,
+          this, &frmSPuz::optTypeClick);
+  connect(app::bindOptions(this, optDiff, &app::SettingsRecord::SPuzDiff), &QButtonGroup::idClicked,
+          this, [this] { cmdScramble->setFocus(); });
+
   cmdScramble = puzzles::scrambleButton(this, {960, 5040, 2775, 495});
+  connect(cmdScramble, &QAbstractButton::clicked, this, &frmSPuz::cmdScrambleClick);
+
+  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setGeometry(rectTw(1920, 5040, 975, 495));
+  cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75));
+  cmdOK->hide();
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdExit->click(); });
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(25);
+  connect(Timer1, &QTimer::timeout, this, &frmSPuz::Timer1_Timer);
+}
+
+void frmSPuz::onLoad() {
+  // The metafiles beside the program, by name without extension and in capitals, sorted.
+  const QDir folder(app::AppPath());
+  QStringList names;
+  for (const QString& file : folder.entryList({QStringLiteral("*.wmf")}, QDir::Files))
+    names << file.left(file.size() - 4).toUpper();
+  names.sort();
+  names.removeDuplicates();
+  cboFiles->addItems(names);
+  // With no metafile there is nothing to choose: the Picture type shows its bare background.
+  if (!names.isEmpty()) {
+    cboFiles->setCurrentIndex(random().below(int(names.size())));
+    cboFilesClick();
+  }
+
+  placeArea(kBoardLeftTw);
+  // The stored choices, applied as if clicked.
+  const int size = std::clamp<int>(Settings.SPuzSize, 0, 3);
+  const int type = std::clamp<int>(Settings.SPuzType, 0, 2);
+  const int diff = std::clamp<int>(Settings.SPuzDiff, 0, 3);
+  optSize[std::size_t(size)]->setChecked(true);
+  optSizeClick(size);
+  optType[std::size_t(type)]->setChecked(true);
+  optTypeClick(type);
+  optDiff[std::size_t(diff)]->setChecked(true);
+  Settings.SPuzDiff = std::int16_t(diff);
+  cmdScramble->setFocus();
+}
+
+void frmSPuz::optSizeClick(int index) {
+  Settings.SPuzSize = std::int16_t(index);
+  grid_ = SliderSize(index);
+  puzzle_.SetUp(grid_);
+  SizeArea();
+  DrawArea();
+  cmdScramble->setFocus();
+}
+
+void frmSPuz::optTypeClick(int index) {
+  Settings.SPuzType = std::int16_t(index);
+  type_ = index;
+  lblPuzzle->setVisible(type_ == 2);
+  cboFiles->setVisible(type_ == 2);
+  DrawArea();
+  cmdScramble->setFocus();
+}
+
+void frmSPuz::cboFilesClick() {
+  pichide_.clear();
+  if (cboFiles->currentIndex() < 0) return;
+  QFile file(app::AppFile(cboFiles->currentText() + QStringLiteral(".wmf")));
+  if (ui::openRegularFile(file, file.fileName())) pichide_ = file.read(8 * 1024 * 1024);
+  if (type_ == 2) DrawArea();
+}
+
+void frmSPuz::SizeArea() {
+  piece_ = PieceSizeFor(grid_, kAreaTw, kAreaPx);
+  placeArea(picPuzzle->x() * ui::kTwipsPerPixel);
+}
+
+void frmSPuz::placeArea(int leftTw) {
+  picPuzzle->setGeometry(
+      rectTw(leftTw, kBoardTopTw, grid_.columns * piece_.widthTw, grid_.rows * piece_.heightTw));
+}
+
+// The whole drawing, one unit a pixel of a piece, so that every face is cut at its own size.
+void frmSPuz::DrawArea() {
+  const QSize size(grid_.columns * piece_.widthPx, grid_.rows * piece_.heightPx);
+  QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&drawing);
+  if (type_ == 2) {
+    drawing.fill(kPictureBack);
+    const QImage picture = ui::renderMetafile(pichide_, size);
+    if (!picture.isNull()) p.drawImage(0, 0, picture);
+  } else {
+    drawing.fill(type_ == 0 ? kBlue : QColor(128, 128, 128));
+    p.setPen(type_ == 0 ? kYellow : kWhite);
+    p.setFont(ui::font(QStringLiteral("Arial"), 24));
+    for (int i = 1; i <= grid_.n(); ++i) {
+      const QRect cell(((i - 1) % grid_.columns) * piece_.widthPx,
+                       ((i - 1) / grid_.columns) * piece_.heightPx, piece_.widthPx,
+                       piece_.heightPx);
+      p.drawText(cell, Qt::AlignCenter, FaceName(i));
+    }
+  }
+  p.end();
+  picPuzzle->setDrawing(drawing);
+  // The faces on the board follow the drawing, so a covered window repaints them from it.
+  if (GameRunning()) {
+    for (int p = 1; p <= grid_.n(); ++p) showFace(p, shown_[std::size_t(p)]);
+    picPiece[0]->setFace(FaceOf(grid_.n()));
+  }
+}
+
+QString frmSPuz::FaceName(int tile) const {
+  if (type_ == 1) return QString(QChar(64 + tile));
+  if (type_ == 0) return QString::number(tile);
+  return QStringLiteral("Part %1").arg(tile);
+}
+
+QImage frmSPuz::FaceOf(int tile) const {
+  if (tile < 1) return {};
+  const int i = tile - 1;
+  return picPuzzle->drawing().copy((i % grid_.columns) * piece_.widthPx,
+                                   (i / grid_.columns) * piece_.heightPx, piece_.widthPx,
+                                   piece_.heightPx);
+}
+
+void frmSPuz::showFace(int p, int tile) {
+  shown_[std::size_t(p)] = tile;
+  SliderPiece* piece = picPiece[std::size_t(p)];
+  piece->setFace(FaceOf(tile));
+  piece->setAccessibleDescription(tile == 0 ? QStringLiteral("Empty") : FaceName(tile));
+}
+
+void frmSPuz::cmdScrambleClick() {
+  if (!GameRunning()) {
+    NewGame();
+  } else if (puzzle_.Playing()) {
+    StartReplay();
+  }
+}
+
+void frmSPuz::onNewGame() {
+  for (QWidget* w : std::initializer_list<QWidget*>{fraType, fraSize, fraDiff, lblPuzzle, cboFiles})
+    w->hide();
+  lblFinish->show();
+  shpFinish->show();
+  placeArea(kModelLeftTw);
+  picPuzzle->raise();
+
+  const int n = grid_.n();
+  for (int p = 1; p <= 16; ++p) {
+    SliderPiece* piece = picPiece[std::size_t(p)];
+    if (p > n) {
+      piece->hide();
+      continue;
+    }
+    const int row = (p - 1) / grid_.columns, column = (p - 1) % grid_.columns;
+    // Each edge rounded on its own, so that neighbours meet without a gap.
+    const QPoint from =
+        ui::pointTw(kBoardLeftTw + column * piece_.widthTw, kBoardTopTw + row * piece_.heightTw);
+    const QPoint to = ui::pointTw(kBoardLeftTw + (column + 1) * piece_.widthTw,
+                                  kBoardTopTw + (row + 1) * piece_.heightTw);
+    piece->setGeometry(QRect(from, to - QPoint(1, 1)));
+    showFace(p, p);
+    piece->show();
+  }
+  picPiece[0]->setFace(FaceOf(n));
+  showFace(n, 0);
+  playSound(QStringLiteral("space.wav"), 1);
+
+  for (const Slide& slide : puzzle_.Scramble(Settings.SPuzDiff, random())) applySlide(slide, false);
+  cmdScramble->setText(kUnscramble);
+  lblMoves[1]->setText(QStringLiteral("0"));
+  for (ui::Label* label : lblMoves) label->show();
+}
+
+void frmSPuz::applySlide(const Slide& slide, bool repaintNow) {
+  showFace(slide.to, shown_[std::size_t(slide.from)]);
+  if (repaintNow) picPiece[std::size_t(slide.to)]->repaint();
+  showFace(slide.from, 0);
+}
+
+void frmSPuz::picPieceMouseDown(int q) {
+  if (q == 0 || !puzzle_.Playing()) return;
+  const auto result = puzzle_.ClickPiece(q);
+  switch (result.what) {
+    case SliderPuzzle::Click::Refused:
+      playSound(QStringLiteral("uhoh.wav"), 0);
+      return;
+    case SliderPuzzle::Click::TooMany:
+      ui::platform().messageBox(
+          this, QStringLiteral("Too Many Moves!"),
+          QStringLiteral("You've taken too many moves, I'll solve it for you."));
+      StartReplay();
+      return;
+    case SliderPuzzle::Click::Moved:
+    case SliderPuzzle::Click::Whole:
+      break;
+  }
+  lblMoves[1]->setText(QString::number(puzzle_.MoveCount()));
+  lblMoves[1]->repaint();
+  playSound(QStringLiteral("ding.wav"), 1);
+  applySlide(result.slide, true);
+  if (result.what == SliderPuzzle::Click::Whole) ShowWhole();
+}
+
+void frmSPuz::ShowWhole() {
+  showFace(grid_.n(), grid_.n());
+  picPiece[std::size_t(grid_.n())]->repaint();
+  playSound(QStringLiteral("wow.wav"), 0);
+  cmdScramble->hide();
+  cmdOK->show();
+  cmdOK->setFocus();
+}
+
+void frmSPuz::StartReplay() {
+  for (ui::Label* label : lblMoves) label->hide();
+  cmdScramble->hide();
+  puzzle_.StartReplay();
+  Timer1->setInterval(type_ == 2 ? 25 : 50);
+  Timer1->start();
+}
+
+void frmSPuz::Timer1_Timer() {
+  Slide slide;
+  if (puzzle_.ReplayStep(slide)) applySlide(slide, false);
+  if (puzzle_.Countdown() > 0) return;
+  Timer1->stop();
+  ShowWhole();
+}
+
+void frmSPuz::onEndGame() {
+  Timer1->stop();
+  puzzle_.StopPlay();
+  for (ui::Label* label : lblMoves) label->hide();
+  cmdOK->hide();
+  for (int p = 1; p <= 16; ++p) picPiece[std::size_t(p)]->hide();
+  placeArea(kBoardLeftTw);
+  lblFinish->hide();
+  shpFinish->hide();
+  fraDiff->show();
+  fraType->show();
+  fraSize->show();
+  lblPuzzle->setVisible(type_ == 2);
+  cboFiles->setVisible(type_ == 2);
+  cmdScramble->setText(kScramble);
+  cmdScramble->show();
+  cmdScramble->setFocus();
 }
 
 }  // namespace games

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/metafile.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <random>
+#include <vector>
+
+namespace {
+
+using ui::renderMetafile;
+
+// Writes a small placeable metafile record by record, as a drawing program would.
+class Fixture {
+ public:
+  explicit Fixture(int extent) : extent_(extent) {
+    record(0x020B, {0, 0});                  // SETWINDOWORG
+    record(0x020C, {u(extent), u(extent)});  // SETWINDOWEXT
+    record(0x0102, {1});                     // SETBKMODE transparent
+  }
+  static std::uint16_t u(int v) { return std::uint16_t(std::int16_t(v)); }
+  // A solid brush and a null pen, selected; each replaces the last.
+  void fill(QRgb rgb) {
+    const std::uint32_t ref = qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+    if (objects_ > 0) {
+      record(0x01F0, {0});  // DELETEOBJECT brush
+      record(0x01F0, {1});  // DELETEOBJECT pen
+    }
+    record(0x02FC, {0, std::uint16_t(ref & 0xFFFF), std::uint16_t(ref >> 16), 0});
+    record(0x02FA, {5, 0, 0, 0, 0});  // CREATEPENINDIRECT PS_NULL
+    record(0x012D, {0});
+    record(0x012D, {1});
+    objects_ = 2;
+  }
+  void ellipse(int l, int t, int r, int b) { record(0x0418, {u(b), u(r), u(t), u(l)}); }
+  void roundRect(int l, int t, int r, int b, int w, int h) {
+    record(0x061C, {u(h), u(w), u(b), u(r), u(t), u(l)});
+  }
+  void polygon(std::initializer_list<std::pair<int, int>> points) {
+    std::vector<std::uint16_t> params{std::uint16_t(points.size())};
+    for (auto [x, y] : points) {
+      params.push_back(u(x));
+      params.push_back(u(y));
+    }
+    record(0x0324, params);
+  }
+  // Black bold text of `height` units with its base line at y.
+  void text(int x, int y, int height, const char* words) {
+    std::vector<std::uint16_t> font{u(-height), 0, 0, 0, 700, 0, 0, 0, 0};
+    const char face[] = "Liberation Sans";
+    for (std::size_t i = 0; i < sizeof face; i += 2)
+      font.push_back(std::uint16_t(std::uint8_t(face[i]) |
+                                   (i + 1 < sizeof face ? std::uint8_t(face[i + 1]) << 8 : 0)));
+    record(0x02FB, font);
+    record(0x012D, {std::uint16_t(objects_)});
+    record(0x0209, {0, 0});  // SETTEXTCOLOR black
+    record(0x012E, {24});    // SETTEXTALIGN base line
+    std::vector<std::uint16_t> out{std::uint16_t(std::strlen(words))};
+    for (std::size_t i = 0; i < std::strlen(words); i += 2)
+      out.push_back(std::uint16_t(std::uint8_t(words[i]) |
+                                  (words[i + 1] ? std::uint8_t(words[i + 1]) << 8 : 0)));
+    out.insert(out.end(), {u(y), u(x)});
+    record(0x0521, out);
+  }
+
+  QByteArray bytes() const {
+    std::vector<std::uint16_t> head{0xCDD7, 0x9AC6, 0, 0, 0, u(extent_), u(extent_), 1440, 0, 0};
+    std::uint16_t sum = 0;
+    for (std::uint16_t w : head) sum ^= w;
+    head.push_back(sum);
+    std::vector<std::uint16_t> records = records_;
+    records.insert(records.end(), {3, 0, 0});  // EOF
+    const std::uint32_t size = std::uint32_t(9 + records.size());
+    head.insert(head.end(),
+                {1, 9, 0x0300, std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16), 4,
+                 std::uint16_t(maxRecord_ & 0xFFFF), std::uint16_t(maxRecord_ >> 16), 0});
+    head.insert(head.end(), records.begin(), records.end());
+    QByteArray out;
+    for (std::uint16_t w : head) out.append(char(w & 0xFF)).append(char(w >> 8));
+    return out;
+  }
+
+ private:
+  void record(std::uint16_t function, const std::vector<std::uint16_t>& params) {
+    const std::uint32_t size = std::uint32_t(3 + params.size());
+    maxRecord_ = std::max(maxRecord_, size);
+    records_.insert(records_.end(),
+                    {std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16), function});
+    records_.insert(records_.end(), params.begin(), params.end());
+  }
+
+  int extent_;
+  int objects_ = 0;
+  std::uint32_t maxRecord_ = 0;
+  std::vector<std::uint16_t> records_;
+};
+
+QColor at(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y);
+}
+
+TEST(Metafile, ShapesLandWhereTheyAreDrawnStretchedToTheSizeAsked) {
+  Fixture f(100);
+  f.fill(qRgb(255, 0, 0));
+  f.ellipse(0, 0, 50, 50);
+  f.fill(qRgb(0, 128, 0));
+  f.roundRect(50, 0, 100, 50, 40, 40);
+  f.fill(qRgb(0, 0, 255));
+  f.polygon({{0, 100}, {50, 50}, {50, 100}});
+  const QImage image = renderMetafile(f.bytes(), {200, 100});
+  ASSERT_FALSE(image.isNull());
+  ASSERT_EQ(image.size(), QSize(200, 100));
+  struct Case {
+    int x, y;
+    QColor color;
+  };
+  const QColor none(0, 0, 0, 0);
+  for (const Case& c : {
+           Case{50, 25, QColor(255, 0, 0)},                       // the ellipse's middle
+           Case{3, 3, none},                                      // outside it, in its box's corner
+           Case{150, 25, QColor(0, 128, 0)}, Case{102, 2, none},  // cut off by the rounded corner
+           Case{190, 30, QColor(0, 128, 0)},
+           Case{90, 90, QColor(0, 0, 255)},  // inside the triangle
+           Case{10, 60, none},               // above its slope
+       })
+    EXPECT_EQ(at(image, c.x, c.y), c.color) << c.x << "," << c.y;
+}
+
+TEST(Metafile, TextIsDrawnInTheTextColourAtItsBaseLine) {
+  Fixture f(100);
+  f.text(10, 80, 60, "HI");
+  const QImage image = renderMetafile(f.bytes(), {100, 100});
+  ASSERT_FALSE(image.isNull());
+  int inked = 0, below = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (qAlpha(image.pixel(x, y)) > 128) (y <= 81 ? inked : below)++;
+  EXPECT_GT(inked, 300);
+  EXPECT_EQ(below, 0) << "capitals stand on the base line";
+  EXPECT_EQ(at(image, 5, 5).alpha(), 0);
+}
+
+TEST(Metafile, BrokenFilesGiveNoPictureAndNeverCrash) {
+  Fixture f(100);
+  f.fill(qRgb(255, 0, 0));
+  f.ellipse(0, 0, 100, 100);
+  f.text(10, 80, 40, "OK");
+  const QByteArray good = f.bytes();
+  EXPECT_TRUE(renderMetafile({}, {50, 50}).isNull());
+  EXPECT_TRUE(renderMetafile(good.left(30), {50, 50}).isNull());
+  EXPECT_TRUE(renderMetafile(QByteArray(5 * 1024 * 1024, '\0'), {50, 50}).isNull());
+  // Every shortened copy and many random ones: a picture or none, never a fault.
+  for (qsizetype n = 0; n < good.size(); ++n) (void)renderMetafile(good.left(n), {20, 20});
+  std::mt19937 engine(7);
+  for (int i = 0; i < 300; ++i) {
+    QByteArray bytes = i % 2 ? good : QByteArray(good.size(), '\0');
+    for (int k = 0; k < 1 + i % 8; ++k)
+      bytes[qsizetype(engine() % std::uint32_t(bytes.size()))] = char(engine());
+    (void)renderMetafile(bytes, {20, 20});
+  }
+  EXPECT_FALSE(renderMetafile(good, {50, 50}).isNull());
+}
+
+}  // namespace
