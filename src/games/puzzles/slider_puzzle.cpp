@@ -1,60 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/slider_puzzle.h"
 
-#include <cmath>
-
 #include "app/random.h"
 
 namespace games {
 
-namespace {
-
-// Nearest whole number, a half going to the even neighbour.
-int nearestEven(double x) {
-  const double down = std::floor(x);
-  const double rest = x - down;
-  if (rest > 0.5) return int(down) + 1;
-  if (rest < 0.5) return int(down);
-  return int(down) % 2 == 0 ? int(down) : int(down) + 1;
-}
-
-}  // namespace
-
-SliderGrid SliderSize(int sizeIndex) {
-  switch (sizeIndex) {
-    case 0:
-      return {2, 3};
-    case 1:
-      return {3, 3};
-    case 2:
-      return {3, 4};
-    default:
-      return {4, 4};
-  }
-}
-
 int ScrambleMoves(int diff, int n) {
   const int d = diff >= 0 && diff <= 3 ? diff : 3;
-  return nearestEven(1.5 * (d + 1) * n);
+  return NearestEven(1.5 * (d + 1) * n);
 }
 
-PieceSize PieceSizeFor(const SliderGrid& grid, int areaTw, int areaPx) {
-  return {nearestEven(double(areaTw) / grid.columns), nearestEven(double(areaTw) / grid.rows),
-          nearestEven(double(areaPx) / grid.columns), nearestEven(double(areaPx) / grid.rows)};
+PieceSize PieceSizeFor(const PuzzleGrid& grid, int areaTw, int areaPx) {
+  return {NearestEven(double(areaTw) / grid.columns), NearestEven(double(areaTw) / grid.rows),
+          NearestEven(double(areaPx) / grid.columns), NearestEven(double(areaPx) / grid.rows)};
 }
 
-SliderPuzzle::SliderPuzzle(const SliderGrid& grid) {
+SliderPuzzle::SliderPuzzle(const PuzzleGrid& grid) {
   SetUp(grid);
 }
 
-void SliderPuzzle::SetUp(const SliderGrid& grid) {
+void SliderPuzzle::SetUp(const PuzzleGrid& grid) {
   grid_ = grid;
   board_.fill(0);
   for (int p = 1; p <= N(); ++p) board_[std::size_t(p)] = p;
   hole_ = N();
-  scramble_.clear();
-  moves_.clear();
-  countdown_ = 0;
+  record_.Clear();
   playing_ = false;
 }
 
@@ -93,7 +63,7 @@ std::vector<Slide> SliderPuzzle::Scramble(int diff, app::Random& random) {
   for (int l = 0; l < k; ++l) {
     const std::vector<int> candidates = Neighbours(hole_);
     const int pick = random.below(int(candidates.size()));
-    scramble_.push_back(hole_);
+    record_.AddScramble(hole_);
     slides.push_back(Move(candidates[std::size_t(pick)]));
   }
   playing_ = true;
@@ -106,7 +76,7 @@ SliderPuzzle::ClickResult SliderPuzzle::ClickPiece(int q) {
     StartReplay();
     return {Click::TooMany};
   }
-  moves_.push_back(hole_);
+  record_.AddMove(hole_);
   const Slide slide = Move(q);
   if (Whole()) {
     playing_ = false;
@@ -123,16 +93,13 @@ bool SliderPuzzle::Whole() const {
 
 void SliderPuzzle::StartReplay() {
   playing_ = false;
-  countdown_ = MoveCount() + ScrambleCount();
+  record_.StartReplay();
 }
 
 bool SliderPuzzle::ReplayStep(Slide& slide) {
-  if (countdown_ <= 0) return false;
-  const int k = ScrambleCount();
-  const int q = countdown_ > k ? moves_[std::size_t(countdown_ - k - 1)]
-                               : scramble_[std::size_t(countdown_ - 1)];
+  int q = 0;
+  if (!record_.NextReplay(q)) return false;
   slide = Move(q);
-  --countdown_;
   return true;
 }
 

@@ -4,21 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "games/puzzles/puzzle_grid.h"
+
 namespace app {
 class Random;
 }
 
 namespace games {
-
-// Rows and columns of a size choice; positions run 1..n row by row from the top left.
-struct SliderGrid {
-  int rows = 4;
-  int columns = 4;
-  int n() const { return rows * columns; }
-};
-
-// The grid of size choice 0..3 (6, 9, 12, 16 pieces); any other index takes 16.
-SliderGrid SliderSize(int sizeIndex);
 
 // Random moves a scramble makes at difficulty 0..3: 1.5, 3, 4.5 or 6 times n, a half going to
 // the even neighbour.
@@ -33,7 +25,7 @@ struct PieceSize {
 };
 // The area of `areaTw` twips and `areaPx` pixels cut into the grid's cells, each quotient
 // rounded to the nearest whole number with a half going to the even neighbour.
-PieceSize PieceSizeFor(const SliderGrid& grid, int areaTw, int areaPx);
+PieceSize PieceSizeFor(const PuzzleGrid& grid, int areaTw, int areaPx);
 
 // One piece sliding: the piece standing at `from` moves into the hole at `to`.
 struct Slide {
@@ -59,10 +51,10 @@ class SliderPuzzle {
     Slide slide{};
   };
 
-  explicit SliderPuzzle(const SliderGrid& grid = {});
+  explicit SliderPuzzle(const PuzzleGrid& grid = {});
 
   // A whole board of the grid, nothing scrambled, no moves, not in play.
-  void SetUp(const SliderGrid& grid);
+  void SetUp(const PuzzleGrid& grid);
   // Makes ScrambleMoves(diff, n) random moves, one draw each among the hole's neighbours in the
   // order above, below, left, right; then play begins with no moves counted.
   std::vector<Slide> Scramble(int diff, app::Random& random);
@@ -78,28 +70,26 @@ class SliderPuzzle {
   // The next move of the replay: the player's moves last first, then the scramble's; the
   // countdown falls by one. None when the countdown is spent.
   bool ReplayStep(Slide& slide);
-  int Countdown() const { return countdown_; }
+  int Countdown() const { return record_.Countdown(); }
 
   void StopPlay() { playing_ = false; }
   bool Playing() const { return playing_; }
   bool Whole() const;
-  const SliderGrid& Grid() const { return grid_; }
+  const PuzzleGrid& Grid() const { return grid_; }
   int N() const { return grid_.n(); }
   int Hole() const { return hole_; }
   // The tile standing at position p (1..n).
   int At(int p) const { return board_[std::size_t(p)]; }
-  int MoveCount() const { return int(moves_.size()); }
-  int ScrambleCount() const { return int(scramble_.size()); }
+  int MoveCount() const { return record_.MoveCount(); }
+  int ScrambleCount() const { return record_.ScrambleCount(); }
 
  private:
   Slide Move(int q);
 
-  SliderGrid grid_;
+  PuzzleGrid grid_;
   std::array<int, 17> board_{};
   int hole_ = 16;
-  std::vector<int> scramble_;  // the hole's position before each scramble move
-  std::vector<int> moves_;     // the hole's position before each counted move
-  int countdown_ = 0;
+  MoveRecord<int> record_;  // the hole's position before each move
   bool playing_ = false;
 };
 

@@ -215,7 +215,7 @@ void frmSPuz::onLoad() {
 
 void frmSPuz::optSizeClick(int index) {
   Settings.SPuzSize = std::int16_t(index);
-  grid_ = SliderSize(index);
+  grid_ = GridOfSize(index);
   puzzle_.SetUp(grid_);
   SizeArea();
   DrawArea();

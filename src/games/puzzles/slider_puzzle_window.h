@@ -110,7 +110,7 @@ class frmSPuz : public app::GameWindow {
   QString FaceName(int tile) const;
 
   SliderPuzzle puzzle_;
-  SliderGrid grid_;
+  PuzzleGrid grid_;
   PieceSize piece_{964, 964, 64, 64};
   int type_ = 0;
   QByteArray pichide_;  // the metafile last chosen

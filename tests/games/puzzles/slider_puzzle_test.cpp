@@ -9,11 +9,11 @@
 
 namespace {
 
+using games::GridOfSize;
 using games::PieceSizeFor;
 using games::ScrambleMoves;
 using games::Slide;
 using games::SliderPuzzle;
-using games::SliderSize;
 using testing_support::ScriptedRandom;
 using Click = SliderPuzzle::Click;
 
@@ -28,7 +28,7 @@ TEST(SliderPuzzleModel, ScrambleLengthsForEverySizeAndDifficulty) {
       {9, 14, 18, 24}, {18, 27, 36, 48}, {27, 40, 54, 72}, {36, 54, 72, 96}};
   for (int diff = 0; diff < 4; ++diff)
     for (int size = 0; size < 4; ++size)
-      EXPECT_EQ(ScrambleMoves(diff, SliderSize(size).n()), expected[diff][size])
+      EXPECT_EQ(ScrambleMoves(diff, GridOfSize(size).n()), expected[diff][size])
           << "difficulty " << diff << ", size " << size;
 }
 
@@ -38,7 +38,7 @@ TEST(SliderPuzzleModel, PiecesAreRoundedHalfToEven) {
   };
   for (const Case& c : {Case{0, 1285, 1928, 86, 128}, Case{1, 1285, 1285, 86, 86},
                         Case{2, 964, 1285, 64, 86}, Case{3, 964, 964, 64, 64}}) {
-    const auto piece = PieceSizeFor(SliderSize(c.size), 3855, 257);
+    const auto piece = PieceSizeFor(GridOfSize(c.size), 3855, 257);
     EXPECT_EQ(piece.widthTw, c.widthTw) << c.size;
     EXPECT_EQ(piece.heightTw, c.heightTw) << c.size;
     EXPECT_EQ(piece.widthPx, c.widthPx) << c.size;
@@ -62,13 +62,13 @@ TEST(SliderPuzzleModel, CandidatesRunAboveBelowLeftRightWithinTheRow) {
            {3, 12, {8, 16, 11}},
            {3, 13, {9, 14}},
        }) {
-    const SliderPuzzle puzzle(SliderSize(c.size));
+    const SliderPuzzle puzzle(GridOfSize(c.size));
     EXPECT_EQ(puzzle.Neighbours(c.hole), c.around) << "size " << c.size << ", hole " << c.hole;
   }
 }
 
 TEST(SliderPuzzleModel, ScrambleDrawsOnceAMoveAndRecordsTheHole) {
-  SliderPuzzle puzzle(SliderSize(0));  // 2 x 3, 9 moves at the easiest
+  SliderPuzzle puzzle(GridOfSize(0));  // 2 x 3, 9 moves at the easiest
   ScriptedRandom random{};
   // Hole 6: {3, 5}; take 5. Hole 5: {2, 4, 6}; take 4. Hole 4: {1, 5}; take 1. Hole 1: {4, 2};
   // take 2. Then 3, 6, 5, and back and forth between 5 and 6: no rule keeps a move from undoing
@@ -88,7 +88,7 @@ TEST(SliderPuzzleModel, ScrambleDrawsOnceAMoveAndRecordsTheHole) {
 }
 
 TEST(SliderPuzzleModel, OnlyAPieceBesideTheHoleMovesAndOnlyAPlayersMoveEndsPlay) {
-  SliderPuzzle puzzle(SliderSize(0));
+  SliderPuzzle puzzle(GridOfSize(0));
   ScriptedRandom random{};
   for (int l = 0; l < 9; ++l) random.push(pick(0, 2));  // 6->3, 3->6, ...: ends with the hole at 3
   puzzle.Scramble(0, random);
@@ -112,7 +112,7 @@ TEST(SliderPuzzleModel, OnlyAPieceBesideTheHoleMovesAndOnlyAPlayersMoveEndsPlay)
 }
 
 TEST(SliderPuzzleModel, AScrambleLeftWholeIsOnlyDeclaredWholeAfterAMove) {
-  SliderPuzzle puzzle(SliderSize(0));
+  SliderPuzzle puzzle(GridOfSize(0));
   ScriptedRandom random{};
   for (int l = 0; l < 18; ++l) random.push(pick(0, 2));  // 6->3 and back, nine times
   puzzle.Scramble(1, random);
@@ -123,7 +123,7 @@ TEST(SliderPuzzleModel, AScrambleLeftWholeIsOnlyDeclaredWholeAfterAMove) {
 }
 
 TEST(SliderPuzzleModel, TheReplayUndoesThePlayersMovesThenTheScrambleLastFirst) {
-  SliderPuzzle puzzle(SliderSize(3));
+  SliderPuzzle puzzle(GridOfSize(3));
   ScriptedRandom random{};
   for (int l = 0; l < 24; ++l) random.push(0.0);  // 16->12->8->4, then 8 and 4 by turns
   puzzle.Scramble(0, random);
@@ -149,7 +149,7 @@ TEST(SliderPuzzleModel, TheReplayUndoesThePlayersMovesThenTheScrambleLastFirst) 
 }
 
 TEST(SliderPuzzleModel, The2001stMoveIsRefusedAndTheReplayRunsTheLimitPlusTheScramble) {
-  SliderPuzzle puzzle(SliderSize(1));
+  SliderPuzzle puzzle(GridOfSize(1));
   ScriptedRandom random{};
   for (int l = 0; l < 14; ++l) random.push(0.0);  // 9->6->3->6->...
   puzzle.Scramble(0, random);
