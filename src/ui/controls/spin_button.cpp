@@ -31,7 +31,21 @@ SpinButton::SpinButton(QWidget* parent)
   connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
 }
 
+void SpinButton::setOrientation(Qt::Orientation orientation) {
+  orientation_ = orientation;
+  const bool across = orientation == Qt::Horizontal;
+  up_->setArrowType(across ? Qt::RightArrow : Qt::UpArrow);
+  down_->setArrowType(across ? Qt::LeftArrow : Qt::DownArrow);
+  resizeEvent(nullptr);
+}
+
 void SpinButton::resizeEvent(QResizeEvent*) {
+  if (orientation_ == Qt::Horizontal) {
+    const int half = width() / 2;
+    down_->setGeometry(0, 0, half, height());
+    up_->setGeometry(half, 0, width() - half, height());
+    return;
+  }
   const int half = height() / 2;
   up_->setGeometry(0, 0, width(), half);
   down_->setGeometry(0, half, width(), height() - half);
@@ -40,10 +54,20 @@ void SpinButton::resizeEvent(QResizeEvent*) {
 void SpinButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
-      emit SpinUp();
+    case Qt::Key_Right:
+      if ((event->key() == Qt::Key_Up) == (orientation_ == Qt::Vertical)) {
+        emit SpinUp();
+        break;
+      }
+      QWidget::keyPressEvent(event);
       break;
     case Qt::Key_Down:
-      emit SpinDown();
+    case Qt::Key_Left:
+      if ((event->key() == Qt::Key_Down) == (orientation_ == Qt::Vertical)) {
+        emit SpinDown();
+        break;
+      }
+      QWidget::keyPressEvent(event);
       break;
     default:
       QWidget::keyPressEvent(event);

@@ -7,8 +7,9 @@ class QToolButton;
 
 namespace ui {
 
-// A pair of arrow buttons, one above the other, that step a value up or down. Holding a
-// button down repeats its step; the Up and Down keys step too while it has the focus.
+// A pair of arrow buttons, one above the other, that step a value up or down; laid side by side
+// the left one steps down and the right one up. Holding a button down repeats its step; the
+// arrow keys along its length step too while it has the focus.
 class SpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -16,6 +17,7 @@ class SpinButton : public QWidget {
 
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
+  void setOrientation(Qt::Orientation orientation);
 
  signals:
   void SpinUp();
@@ -28,6 +30,7 @@ class SpinButton : public QWidget {
  private:
   QToolButton* up_;
   QToolButton* down_;
+  Qt::Orientation orientation_ = Qt::Vertical;
 };
 
 }  // namespace ui

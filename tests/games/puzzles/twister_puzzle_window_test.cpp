@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/puzzles/twister_puzzle_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <vector>
+
+#include "app/settings.h"
+#include "support/game_window_fixture.h"
+#include "ui/controls/button3d.h"
+#include "ui/controls/label.h"
+#include "ui/controls/spin_button.h"
+
+namespace {
+
+using games::frmTwist;
+using games::Turn;
+
+// The sixteen-piece pattern whose top-left block is one colour: turning it changes nothing.
+constexpr int kBlocks = 2;
+
+class TwisterWindow : public testing_support::GameWindowTest {
+ protected:
+  // Opens the window at the easiest: five turns to a scramble.
+  void open(int size, int pattern) {
+    app::Settings.TwistSize = std::int16_t(size);
+    app::Settings.TwistDiff = 0;
+    app::Settings.TwistGame = std::int16_t(pattern);
+    window = GameWindowTest::open<frmTwist>(app::Game::TwisterPuzzle);
+    ASSERT_TRUE(window);
+    window->useRandom(random);
+  }
+  // The draws of a scramble's turns, each a pivot then a direction.
+  void push(const std::vector<Turn>& turns) {
+    const int pivots = window->puzzle().Pivots();
+    for (const Turn& t : turns) {
+      random.push((t.pivot + 0.5) / pivots);
+      random.push(t.direction > 0 ? 0.25 : 0.75);
+    }
+  }
+  void scramble(const std::vector<Turn>& turns) {
+    push(turns);
+    QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+    fake.log.clear();
+  }
+  // On the sixteen of pattern 2, only the last turn shows: a left turn of pivot 1.
+  void scrambleOneTurn() { scramble({{0, 1}, {0, -1}, {0, 1}, {0, 1}, {1, 1}}); }
+  // A press inside the puzzle at (x, y) from its pieces' top-left corner.
+  void pressAt(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    const auto& g = window->geometry();
+    QTest::mousePress(window->picPuzzle, button, {}, QPoint(1 + g.x0 + x, 1 + g.y0 + y));
+  }
+  // A press at the pivot below row a and right of column b.
+  void pressPivot(int a, int b, Qt::MouseButton button = Qt::LeftButton) {
+    const int s = window->geometry().s;
+    pressAt(b * s, a * s, button);
+  }
+  // Ticks until no turn is turning; returns the ticks it took.
+  int run() {
+    int ticks = 0;
+    while (window->Timer2->isActive() && ticks < 1000) {
+      window->Timer2_Timer();
+      ++ticks;
+    }
+    return ticks;
+  }
+  QString rows() const {
+    QStringList text;
+    const auto& p = window->puzzle();
+    for (int r = 1; r <= p.Grid().rows; ++r) {
+      QString row;
+      for (int c = 1; c <= p.Grid().columns; ++c) row += QString::number(p.At(r, c));
+      text << row;
+    }
+    return text.join('/');
+  }
+  // The colour drawn a few pixels inside the top-left corner of cell (row, column).
+  QColor drawnNearCorner(int row, int column) const {
+    const auto& g = window->geometry();
+    return window->picPuzzle->image().pixelColor(g.x0 + (column - 1) * g.s + 4,
+                                                 g.y0 + (row - 1) * g.s + 4);
+  }
+
+  QPointer<frmTwist> window;
+};
+
+TEST_F(TwisterWindow, ScrambleOpensPlayWithTheOptionsGreyedOut) {
+  open(3, kBlocks);
+  EXPECT_EQ(window->geometry().s, 78);
+  EXPECT_EQ(rows(), "1122/1122/3344/3344");
+  for (ui::Label* label : window->lblMoves) EXPECT_TRUE(label->isHidden());
+  push(std::vector<Turn>(5, Turn{4, -1}));  // five quarter turns of the middle block
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(random.left(), 0u);
+  EXPECT_EQ(fake.log, QStringList{"sound space.wav"});
+  EXPECT_EQ(rows(), "1122/1312/3424/3344");
+  EXPECT_EQ(window->lblMoves[2]->text(), "Left Click-CCW          Right Click-CW");
+  for (ui::Label* label : window->lblMoves) EXPECT_FALSE(label->isHidden());
+  EXPECT_EQ(window->lblMoves[1]->text(), "0");
+  EXPECT_EQ(window->cmdScramble->text(), "&Unscramble Puzzle");
+  EXPECT_EQ(window->cmdExit->text(), "&Stop");
+  for (QWidget* w : {static_cast<QWidget*>(window->fraSize), static_cast<QWidget*>(window->fraDiff),
+                     static_cast<QWidget*>(window->spnGame)}) {
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(window->scene().marks) << "the pivot discs show";
+  EXPECT_TRUE(window->picPuzzle->accessibleDescription().startsWith(
+      "Row 1: light blue, light blue, light red, light red. Row 2: light blue, yellow, "
+      "light blue, light red."));
+}
+
+TEST_F(TwisterWindow, OneTurnIsDrawnInThreeFramesThenApplied) {
+  open(3, kBlocks);
+  scrambleOneTurn();
+  const QString before = rows();
+  pressPivot(1, 2, Qt::RightButton);  // the scrambled block, clockwise
+  EXPECT_EQ(fake.log, QStringList{"sound move.wav"});
+  EXPECT_EQ(window->lblMoves[1]->text(), "1");
+  EXPECT_TRUE(window->Timer2->isActive());
+  EXPECT_EQ(window->Timer2->interval(), 100);
+
+  // The turning block's outer corner: its own piece at 0 degrees, the black the turned squares
+  // leave behind at 30, and at 60 the bottom-left piece swinging in; the still piece beside
+  // the block stays as it was.
+  const QRgb topLeft = drawnNearCorner(1, 2).rgb(), still = drawnNearCorner(1, 1).rgb();
+  const QRgb comingIn = games::TwistColour(window->puzzle().At(2, 2)).rgb();
+  ASSERT_NE(topLeft, comingIn);
+  std::vector<QRgb> corner;
+  std::vector<int> angles;
+  for (int tick = 0; tick < 3; ++tick) {
+    window->Timer2_Timer();
+    corner.push_back(drawnNearCorner(1, 2).rgb());
+    angles.push_back(window->scene().angle);
+    EXPECT_EQ(drawnNearCorner(1, 1).rgb(), still);
+    if (tick < 2) {
+      EXPECT_EQ(rows(), before) << "not applied before the turn ends";
+    }
+  }
+  EXPECT_EQ(corner, (std::vector<QRgb>{topLeft, qRgb(0, 0, 0), comingIn}));
+  EXPECT_EQ(angles, (std::vector<int>{-30, -60, 0})) << "drawn at 0, 30 and 60 degrees";
+  EXPECT_FALSE(window->Timer2->isActive());
+  EXPECT_EQ(rows(), "1122/1122/3344/3344");
+  EXPECT_EQ(fake.log, QStringList({"sound move.wav", "sound tada.wav wait"}));
+  EXPECT_TRUE(window->lblMoves[2]->isHidden());
+  EXPECT_FALSE(window->lblMoves[1]->isHidden()) << "the count stays";
+  EXPECT_TRUE(window->cmdScramble->isHidden());
+  EXPECT_FALSE(window->cmdOK->isHidden());
+  EXPECT_FALSE(window->scene().marks);
+}
+
+TEST_F(TwisterWindow, ClicksAndUnscrambleDuringATurnAreIgnoredAndTheBlockStillShows) {
+  open(3, kBlocks);
+  scrambleOneTurn();
+  pressPivot(3, 3);
+  window->Timer2_Timer();
+  window->Timer2_Timer();
+  EXPECT_FALSE(window->TakingClicks());
+  pressPivot(1, 1);
+  pressAt(5, 5);  // away from every pivot: not even the uh-oh
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(fake.log, QStringList{"sound move.wav"});
+  EXPECT_EQ(window->lblMoves[1]->text(), "1");
+  EXPECT_EQ(window->puzzle().MoveCount(), 1);
+  EXPECT_FALSE(window->Replaying());
+  EXPECT_TRUE(window->scene().marks) << "the turning block is drawn though clicks are held";
+  EXPECT_EQ(run(), 1);
+  EXPECT_TRUE(window->TakingClicks());
+
+  // A left turn and a right turn at one pivot: the colours come back, two turns counted.
+  const QString before = rows();
+  pressPivot(2, 1);
+  run();
+  EXPECT_NE(rows(), before);
+  pressPivot(2, 1, Qt::RightButton);
+  run();
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(window->lblMoves[1]->text(), "3");
+}
+
+TEST_F(TwisterWindow, AClickAwayFromEveryPivotSaysUhOh) {
+  open(0, 0);
+  scramble({{0, 1}, {1, 1}, {0, 1}, {1, -1}, {0, -1}});
+  const QString before = rows();
+  const int s = window->geometry().s;  // 98: 0.2 of a piece is 19.6 pixels
+  for (QPoint at : {QPoint(s / 2, s), QPoint(s, s / 2), QPoint(s - 20, s), QPoint(2 * s, s + 20),
+                    QPoint(3 * s, s), QPoint(s, 2 * s)}) {
+    pressAt(at.x(), at.y());
+    EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav wait"}) << at.x() << "," << at.y();
+    fake.log.clear();
+  }
+  pressPivot(1, 1, Qt::MiddleButton);
+  EXPECT_TRUE(fake.log.isEmpty()) << "only the left and right buttons turn";
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(window->lblMoves[1]->text(), "0");
+  pressAt(2 * s - 19, s + 19);
+  EXPECT_EQ(fake.log, QStringList{"sound move.wav"}) << "just inside the second pivot's reach";
+}
+
+TEST_F(TwisterWindow, UnscrambleUndoesEveryTurnToThePattern) {
+  open(1, 4);
+  scramble({{0, 1}, {3, -1}, {1, 1}, {2, 1}, {3, 1}});
+  pressPivot(2, 2);
+  run();
+  pressPivot(1, 1, Qt::RightButton);
+  run();
+  fake.log.clear();
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_TRUE(window->Replaying());
+  EXPECT_TRUE(window->cmdScramble->isHidden());
+  for (ui::Label* label : window->lblMoves) EXPECT_TRUE(label->isHidden());
+  pressPivot(1, 2);
+  EXPECT_EQ(window->puzzle().MoveCount(), 2) << "no clicks during the replay";
+  EXPECT_EQ(run(), 7 * 3);
+  QStringList expected(7, "sound move.wav");
+  expected << "sound tada.wav wait";
+  EXPECT_EQ(fake.log, expected);
+  EXPECT_EQ(rows(), "112/123/233");
+  EXPECT_FALSE(window->cmdOK->isHidden());
+  EXPECT_FALSE(window->Replaying());
+
+  QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+  EXPECT_FALSE(window->GameRunning());
+  EXPECT_TRUE(window->cmdOK->isHidden());
+  EXPECT_EQ(window->cmdScramble->text(), "&Scramble Puzzle");
+  EXPECT_FALSE(window->cmdScramble->isHidden());
+  EXPECT_EQ(window->cmdExit->text(), "E&xit");
+  EXPECT_TRUE(window->fraSize->isEnabled());
+  EXPECT_TRUE(window->spnGame->isEnabled());
+}
+
+TEST_F(TwisterWindow, TheReplayStopsAsSoonAsTheColoursMatch) {
+  open(3, kBlocks);
+  scrambleOneTurn();
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(run(), 3);
+  EXPECT_EQ(fake.log, QStringList({"sound move.wav", "sound tada.wav wait"}));
+  EXPECT_EQ(window->puzzle().Countdown(), 4);
+}
+
+TEST_F(TwisterWindow, StopDuringTheReplayGoesBackToTheFinishedPattern) {
+  open(2, 3);
+  scramble({{0, 1}, {5, -1}, {2, 1}, {4, 1}, {1, -1}});
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  for (int tick = 0; tick < 4; ++tick) window->Timer2_Timer();
+  EXPECT_TRUE(window->scene().marks) << "the turning block shows during the replay";
+  EXPECT_NE(window->scene().turning.direction, 0);
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  EXPECT_FALSE(window->Timer2->isActive());
+  EXPECT_FALSE(window->GameRunning());
+  EXPECT_FALSE(window->Replaying());
+  EXPECT_EQ(rows(), "1122/3344/5566");
+  EXPECT_FALSE(window->scene().marks);
+  EXPECT_EQ(window->scene().turning.direction, 0);
+  EXPECT_FALSE(window->cmdScramble->isHidden());
+  EXPECT_TRUE(window->fraDiff->isEnabled());
+  EXPECT_EQ(fake.log, QStringList({"sound move.wav", "sound move.wav"}));
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(current(), nullptr) << "a second Exit goes back to the menu";
+}
+
+TEST_F(TwisterWindow, TheSpinButtonStepsThePatternAndSaysUhOhAtEitherEnd) {
+  open(0, 3);
+  EXPECT_EQ(rows(), "123/234");
+  QToolButton* up = window->spnGame->upButton();
+  QToolButton* down = window->spnGame->downButton();
+  EXPECT_LT(down->x(), up->x()) << "down on the left, up on the right";
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(app::Settings.TwistGame, 4);
+  EXPECT_EQ(rows(), "123/456");
+  EXPECT_EQ(window->puzzle().TargetAt(2, 3), 6) << "the finished picture follows";
+  QTest::mouseClick(up, Qt::LeftButton);
+  EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav"}) << "not waiting";
+  EXPECT_EQ(app::Settings.TwistGame, 4);
+  fake.log.clear();
+  for (int step = 0; step < 5; ++step) QTest::mouseClick(down, Qt::LeftButton);
+  EXPECT_EQ(app::Settings.TwistGame, 0);
+  EXPECT_EQ(rows(), "111/222");
+  EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav"});
+}
+
+TEST_F(TwisterWindow, OptionsAreWrittenAsClickedAndSetThePuzzleUp) {
+  open(0, 1);
+  QTest::mouseClick(window->optSize[2], Qt::LeftButton);
+  EXPECT_EQ(app::Settings.TwistSize, 2);
+  EXPECT_EQ(rows(), "1234/1234/1234");
+  EXPECT_EQ(window->picFinished->image().width(), 121);
+  QTest::mouseClick(window->optDiff[3], Qt::LeftButton);
+  EXPECT_EQ(app::Settings.TwistDiff, 3);
+  std::vector<Turn> turns;
+  for (int l = 0; l < 35; ++l) turns.push_back({l % 6, 1});
+  push(turns);
+  QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+  EXPECT_EQ(random.left(), 0u) << "thirty-five turns at the most difficult";
+}
+
+}  // namespace
