@@ -287,10 +287,13 @@ void frmTwist::picPuzzleMouseDown(Qt::MouseButton button, int x, int y) {
   StartTurn(turn);
 }
 
+// The block shows at 0 degrees from the start, then at 30 and 60 on the first two ticks, each
+// frame standing a whole tick; the third tick lands it.
 void frmTwist::StartTurn(const Turn& turn) {
   takeClicks_ = false;
   scene_.turning = turn;
   scene_.angle = 0;
+  Draw();
   playSound(QStringLiteral("move.wav"), 1);
   Timer2->start();
 }
@@ -300,9 +303,11 @@ void frmTwist::Timer2_Timer() {
     Timer2->stop();
     return;
   }
-  Draw();
   scene_.angle += 30 * scene_.turning.direction;
-  if (std::abs(scene_.angle) < 90) return;
+  if (std::abs(scene_.angle) < 90) {
+    Draw();
+    return;
+  }
 
   Timer2->stop();
   puzzle_.Apply(scene_.turning);

@@ -127,16 +127,19 @@ TEST_F(TwisterWindow, OneTurnIsDrawnInThreeFramesThenApplied) {
   EXPECT_TRUE(window->Timer2->isActive());
   EXPECT_EQ(window->Timer2->interval(), 100);
 
-  // The turning block's outer corner: its own piece at 0 degrees, the black the turned squares
-  // leave behind at 30, and at 60 the bottom-left piece swinging in; the still piece beside
-  // the block stays as it was.
-  const QRgb topLeft = drawnNearCorner(1, 2).rgb(), still = drawnNearCorner(1, 1).rgb();
+  // The turning block's outer corner: its own piece at 0 degrees as the turn starts, then the
+  // black the turned squares leave behind at 30 and 60, and the bottom-left piece landing there
+  // on the third tick. The still piece beside the block stays as it was.
   const QRgb comingIn = games::TwistColour(window->puzzle().At(2, 2)).rgb();
-  ASSERT_NE(topLeft, comingIn);
+  EXPECT_EQ(drawnNearCorner(1, 2).rgb(), games::TwistColour(window->puzzle().At(1, 2)).rgb());
+  const QRgb still = drawnNearCorner(1, 1).rgb();
+  ASSERT_NE(drawnNearCorner(1, 2).rgb(), comingIn);
   std::vector<QRgb> corner;
   std::vector<int> angles;
+  std::vector<QImage> frames{window->picPuzzle->image()};
   for (int tick = 0; tick < 3; ++tick) {
     window->Timer2_Timer();
+    frames.push_back(window->picPuzzle->image());
     corner.push_back(drawnNearCorner(1, 2).rgb());
     angles.push_back(window->scene().angle);
     EXPECT_EQ(drawnNearCorner(1, 1).rgb(), still);
@@ -144,8 +147,9 @@ TEST_F(TwisterWindow, OneTurnIsDrawnInThreeFramesThenApplied) {
       EXPECT_EQ(rows(), before) << "not applied before the turn ends";
     }
   }
-  EXPECT_EQ(corner, (std::vector<QRgb>{topLeft, qRgb(0, 0, 0), comingIn}));
-  EXPECT_EQ(angles, (std::vector<int>{-30, -60, 0})) << "drawn at 0, 30 and 60 degrees";
+  EXPECT_EQ(corner, (std::vector<QRgb>{qRgb(0, 0, 0), qRgb(0, 0, 0), comingIn}));
+  EXPECT_EQ(angles, (std::vector<int>{-30, -60, 0}));
+  for (std::size_t f = 1; f < frames.size(); ++f) EXPECT_NE(frames[f], frames[f - 1]) << f;
   EXPECT_FALSE(window->Timer2->isActive());
   EXPECT_EQ(rows(), "1122/1122/3344/3344");
   EXPECT_EQ(fake.log, QStringList({"sound move.wav", "sound tada.wav wait"}));
