@@ -48,13 +48,21 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
-QString describe(const TwisterPuzzle& puzzle, const TwistScene& scene) {
+// Each row's colours in words, read from `colour(row, column)`.
+template <class Colour>
+QStringList describeRows(const PuzzleGrid& grid, Colour colour) {
   QStringList rows;
-  for (int r = 1; r <= puzzle.Grid().rows; ++r) {
+  for (int r = 1; r <= grid.rows; ++r) {
     QStringList cells;
-    for (int c = 1; c <= puzzle.Grid().columns; ++c) cells << TwistColourName(puzzle.At(r, c));
+    for (int c = 1; c <= grid.columns; ++c) cells << TwistColourName(colour(r, c));
     rows << QStringLiteral("Row %1: %2.").arg(r).arg(cells.join(QStringLiteral(", ")));
   }
+  return rows;
+}
+
+QString describe(const TwisterPuzzle& puzzle, const TwistScene& scene) {
+  QStringList rows =
+      describeRows(puzzle.Grid(), [&puzzle](int r, int c) { return puzzle.At(r, c); });
   if (scene.turning.direction != 0) {
     const TwistCell corner = TwistBlock(puzzle.Grid(), scene.turning.pivot)[0];
     rows << QStringLiteral("Turning the block at row %1, column %2 %3.")
@@ -228,12 +236,8 @@ void frmTwist::DrawFinished() {
   DrawTwistFinished(p, puzzle_, TwistGeometryFor(grid_, image.width(), image.height(), 0.5));
   p.end();
   picFinished->setImage(image);
-  QStringList rows;
-  for (int r = 1; r <= grid_.rows; ++r) {
-    QStringList cells;
-    for (int c = 1; c <= grid_.columns; ++c) cells << TwistColourName(puzzle_.TargetAt(r, c));
-    rows << QStringLiteral("Row %1: %2.").arg(r).arg(cells.join(QStringLiteral(", ")));
-  }
+  const QStringList rows =
+      describeRows(grid_, [this](int r, int c) { return puzzle_.TargetAt(r, c); });
   picFinished->setAccessibleDescription(rows.join(' '));
 }
 

@@ -126,6 +126,8 @@ TEST_F(TwisterWindow, OneTurnIsDrawnInThreeFramesThenApplied) {
   EXPECT_EQ(window->lblMoves[1]->text(), "1");
   EXPECT_TRUE(window->Timer2->isActive());
   EXPECT_EQ(window->Timer2->interval(), 100);
+  EXPECT_TRUE(window->picPuzzle->accessibleDescription().endsWith(
+      "Turning the block at row 1, column 2 clockwise."));
 
   // The turning block's outer corner: its own piece at 0 degrees as the turn starts, then the
   // black the turned squares leave behind at 30 and 60, and the bottom-left piece landing there
@@ -279,7 +281,9 @@ TEST_F(TwisterWindow, TheSpinButtonStepsThePatternAndSaysUhOhAtEitherEnd) {
   QTest::mouseClick(up, Qt::LeftButton);
   EXPECT_EQ(app::Settings.TwistGame, 4);
   EXPECT_EQ(rows(), "123/456");
-  EXPECT_EQ(window->puzzle().TargetAt(2, 3), 6) << "the finished picture follows";
+  EXPECT_EQ(window->picFinished->accessibleDescription(),
+            "Row 1: light blue, light red, yellow. Row 2: light green, white, light magenta.")
+      << "the finished picture follows";
   QTest::mouseClick(up, Qt::LeftButton);
   EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav"}) << "not waiting";
   EXPECT_EQ(app::Settings.TwistGame, 4);
