@@ -7,12 +7,9 @@
 set -euo pipefail
 program=$1 helper=$2
 
-if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
-  export TROVALO_SMOKE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=dummy
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+on_display "$@"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/shots/photograph.sh
 . "$helper"
 

@@ -7,18 +7,10 @@
 set -euo pipefail
 program=$1
 
-if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
-  export TROVALO_SMOKE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=dummy
-
-work=$(mktemp -d)
-pid=
-trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cp "$program" "$work/trovalo"
-for sound in "$(dirname "$program")"/*.wav; do cp "$sound" "$work/"; done
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+on_display "$@"
+program_folder "$program"
 
 "$work/trovalo" &
 pid=$!

@@ -12,12 +12,9 @@ if [[ $(id -u) != 0 ]]; then
   echo "SKIP: mounting a small filesystem for the program folder needs root"
   exit 77
 fi
-if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
-  export TROVALO_SMOKE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-export SDL_AUDIODRIVER=dummy
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+on_display "$@"
 
 work=$(mktemp -d)
 folder=$work/program
