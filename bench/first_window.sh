@@ -18,7 +18,7 @@ if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
   fi
   cmake --build "$build" --parallel "$(nproc)" --target trovalo first_paint >/dev/null
   export TROVALO_BENCH_XVFB=1 TROVALO_BUILD=$build
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy

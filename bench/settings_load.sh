@@ -9,7 +9,7 @@ build=$(cd "${1:-$top/build}" && pwd)
 megabytes=${2:-20}
 if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
   export TROVALO_BENCH_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" "$megabytes"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$build" "$megabytes"
 fi
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy

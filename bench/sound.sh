@@ -56,7 +56,7 @@ if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
     $(pkg-config --cflags --libs libpulse-simple x11 xtst)
   export TROVALO_BENCH_XVFB=1 BENCH_SCRATCH=$scratch BENCH_BASE=$base
   export BEFORE=$BEFORE_BIN AFTER=$AFTER_BIN
-  xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$base" "$runs"
+  xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$base" "$runs"
   exit
 fi
 unset QT_QPA_PLATFORM SDL_AUDIODRIVER

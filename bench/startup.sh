@@ -13,7 +13,7 @@ if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
     -DTROVALO_TESTS=OFF >/dev/null
   cmake --build "$build" --parallel "$(nproc)" >/dev/null
   export TROVALO_BENCH_XVFB=1 TROVALO_BUILD=$build
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$runs"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$runs"
 fi
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)

@@ -149,10 +149,12 @@ echo "ok: installed ${#files[@]} paths"
 mkdir -p "$work/user/home" "$work/user/config" "$work/user/tmp"
 chown -R nobody "$work/user"
 status=0
+# -noreset: the program is started again right after it ended, when a resetting display
+# would refuse it.
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
   env HOME="$work/user/home" XDG_CONFIG_HOME="$work/user/config" TMPDIR="$work/user/tmp" \
   PATH=/usr/bin:/bin \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$here/install.sh" --play "$smoke" || status=1
+  xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$here/install.sh" --play "$smoke" || status=1
 if [[ -e /usr/lib/trovalo/trova5.ini ]]; then
   echo "FAIL: the program wrote into its installed folder"
   status=1

@@ -3,10 +3,12 @@
 # What the smoke scripts share; sourced at their start.
 
 # Runs the calling script again under a virtual display of its own, once: on_display "$@".
+# The display must not reset when its last client leaves: a program started again right
+# after one has ended would find no display while it does.
 on_display() {
   if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
     export TROVALO_SMOKE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
   fi
   unset QT_QPA_PLATFORM
   export SDL_AUDIODRIVER=dummy

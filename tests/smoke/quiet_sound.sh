@@ -8,7 +8,7 @@ program=$1
 
 if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
   export TROVALO_SMOKE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM SDL_AUDIODRIVER
 work=$(mktemp -d)
