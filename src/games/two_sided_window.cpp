@@ -20,6 +20,9 @@ NewGameChoices TwoSidedWindow::choices() const {
 }
 
 void TwoSidedWindow::onNewGame() {
+  // The board takes the keys, so Space or Enter in mid-game presses no frame button; a game
+  // whose board is a control of its own gives that the focus in its set-up.
+  setFocus();
   startGame(choices());
   nextTurn();
 }

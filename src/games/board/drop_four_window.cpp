@@ -98,8 +98,6 @@ void frmFour::onLoad() {
 }
 
 void frmFour::startGame(const NewGameChoices& choices) {
-  // The board takes the keys, so Space or Enter in mid-game presses no frame button.
-  setFocus();
   linWin->hide();
   for (ui::SvgPicture* piece : imgBoard) delete piece;
   imgBoard.clear();

@@ -94,8 +94,6 @@ void frmRev::onLoad() {
 }
 
 void frmRev::startGame(const NewGameChoices& choices) {
-  // The board takes the keys, so Space or Enter in mid-game presses no frame button.
-  setFocus();
   cmdPass->hide();
   game_.NewGame(choices);
   pending_ = {};

@@ -74,8 +74,6 @@ void frmFive::onLoad() {
 }
 
 void frmFive::startGame(const NewGameChoices& choices) {
-  // The board takes the keys, so Space or Enter in mid-game presses no frame button.
-  setFocus();
   linWin->hide();
   game_.NewGame(choices);
   describeBoard();

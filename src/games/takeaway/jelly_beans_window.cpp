@@ -55,7 +55,6 @@ frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), ga
 }
 
 void frmBeans::startGame(const NewGameChoices& choices) {
-  setFocus();
   game_.NewGame(choices, random());
   showPickButtons(game_.MaxTake);
   jar->refresh();
