@@ -1,28 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QApplication>
-
-#include "app/menu_window.h"
-#include "games/register_games.h"
-#include "ui/accessibility.h"
-#include "ui/controls/svg_picture.h"
-#include "ui/real_platform.h"
+#include "program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  // No display name: the toolkit would append it to every window's title, and each window's
-  // caption is meant to stand alone.
-  QApplication::setApplicationName(QStringLiteral("trovalo"));
-  QApplication::setDesktopFileName(QStringLiteral("trovalo"));
-
-  QApplication::setWindowIcon(ui::appIcon());
-  ui::installAccessibility();
-  ui::RealPlatform platform;
-  ui::setPlatform(&platform);
-  games::RegisterGames();
-
-  app::frmMenu menu;
-  menu.Load(QApplication::applicationDirPath());
-  const int status = QApplication::exec();
-  ui::setPlatform(nullptr);
-  return status;
+  return trovalo::runProgram(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace app {
@@ -15,9 +16,25 @@ double Random::next() {
   return std::generate_canonical<double, 53>(engine_);
 }
 
+namespace {
+std::optional<std::mt19937_64>& seedSequence() {
+  static std::optional<std::mt19937_64> sequence;
+  return sequence;
+}
+}  // namespace
+
 void Random::seedFromClock() {
+  if (auto& sequence = seedSequence()) {
+    engine_.seed((*sequence)());
+    return;
+  }
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   engine_.seed(static_cast<std::uint64_t>(now));
+}
+
+void seedFromSequence(std::uint64_t seed) {
+  seedSequence().emplace(seed);
+  globalRandom().seedFromClock();
 }
 
 Random& globalRandom() {

@@ -29,6 +29,10 @@ class Random {
 // The program's one generator.
 Random& globalRandom();
 
+// From now on every seedFromClock takes the next number of a sequence started at `seed`
+// instead of the clock, so that a recorded run of the program deals and plays the same again.
+void seedFromSequence(std::uint64_t seed);
+
 // Fills a[1..n] with a random permutation of 1..n (a[0], if any, is left alone).
 // `a` must hold at least n + 1 elements.
 void Shuffle(int n, std::span<int> a, Random& random = globalRandom());
