@@ -33,8 +33,10 @@ void Random::seedFromClock() {
 }
 
 void seedFromSequence(std::uint64_t seed) {
+  // The program's generator is made first, so that making it takes no number of the sequence.
+  Random& global = globalRandom();
   seedSequence().emplace(seed);
-  globalRandom().seedFromClock();
+  global.seedFromClock();
 }
 
 Random& globalRandom() {

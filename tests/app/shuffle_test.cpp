@@ -39,4 +39,23 @@ TEST(Shuffle, TwoGivesBothOrdersByTheDraw) {
   }
 }
 
+TEST(Random, ASeededSequenceDealsTheSameAgainWindowAfterWindow) {
+  // A recorded run: the program's generator and each window opened after it draw the same
+  // numbers when the run is played again from the same seed, and no two windows the same.
+  auto run = [] {
+    app::seedFromSequence(42);
+    std::vector<double> draws{app::globalRandom().next()};
+    for (int window = 0; window < 3; ++window) {
+      app::Random random;
+      random.seedFromClock();
+      draws.push_back(random.next());
+    }
+    return draws;
+  };
+  const std::vector<double> first = run();
+  EXPECT_EQ(run(), first);
+  EXPECT_NE(first[1], first[2]);
+  EXPECT_NE(first[2], first[3]);
+}
+
 }  // namespace
