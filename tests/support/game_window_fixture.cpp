@@ -2,6 +2,7 @@
 #include "support/game_window_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "app/app_path.h"
 #include "app/settings.h"
 #include "games/register_games.h"
+#include "support/qt_printers.h"
 #include "ui/controls/label.h"
 
 namespace testing_support {
@@ -28,8 +30,15 @@ void GameWindowTest::SetUp() {
 void GameWindowTest::TearDown() {
   // No dialog answer or late delete left for the next case.
   QCoreApplication::processEvents();
+  // A case may end with its game still open; the window goes before the menu it refers to.
+  delete menu->currentGame();
   menu.reset();
   flushDeletes();
+  // Nothing a case opened outlives it: a window without a parent still here is never freed.
+  QStringList left;
+  for (const QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->parent() == nullptr) left << QString::fromUtf8(widget->metaObject()->className());
+  EXPECT_EQ(left, QStringList()) << "windows left behind";
   app::UnregisterGames();
   app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
   app::Settings = app::SettingsRecord{};
