@@ -107,6 +107,25 @@ double waveLength(const QByteArray& image) {
   return -1;
 }
 
+// The image as the mixer is given it: a data chunk that claims more bytes than the file holds
+// (a recorder stopped short, or a crafted header) is cut to the bytes there are. The mixer
+// would otherwise set aside the claimed size, up to 4 GB for a file of a few hundred bytes,
+// before finding out how much is there.
+QByteArray mixerImage(const QByteArray& image) {
+  for (qsizetype at = 12; at + 8 <= image.size();) {
+    const quint32 size = qFromLittleEndian<quint32>(image.constData() + at + 4);
+    if (image.mid(at, 4) == "data") {
+      const qsizetype held = image.size() - at - 8;
+      if (size <= held) return image;
+      QByteArray cut = image;
+      qToLittleEndian<quint32>(quint32(held), cut.data() + at + 4);
+      return cut;
+    }
+    at += 8 + qsizetype(size) + (size & 1);
+  }
+  return image;
+}
+
 }  // namespace
 
 double playableLength(const QByteArray& image) {
@@ -150,7 +169,8 @@ void SoundDevice::close() {
 double SoundDevice::play(const QByteArray& image) {
   stop();
   if (!open_) return waveLength(image);
-  SDL_RWops* rw = sdl_->RWFromConstMem(image.constData(), int(image.size()));
+  const QByteArray given = mixerImage(image);
+  SDL_RWops* rw = sdl_->RWFromConstMem(given.constData(), int(given.size()));
   chunk_ = rw ? sdl_->LoadWAV_RW(rw, 1) : nullptr;
   if (chunk_ == nullptr) return -1;
   if (sdl_->PlayChannelTimed(0, chunk_, 0, -1) < 0) return -1;
