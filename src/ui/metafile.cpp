@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QtEndian>
 #include <cmath>
 #include <vector>
 
@@ -281,6 +282,21 @@ int countRecord(void* context, float) {
   return ++dev->records > kMaxRecords ? 1 : 0;
 }
 
+// The header names the largest record, and libwmf sets that much memory aside before it reads
+// the first one: a header whose largest record is larger than the whole file would have it
+// ask for up to 8 GB for a file of a few hundred bytes.
+bool largestRecordFits(const QByteArray& bytes) {
+  constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+  constexpr qsizetype kPlaceableHeader = 22, kHeader = 18;
+  const qsizetype at =
+      bytes.size() >= 4 && qFromLittleEndian<quint32>(bytes.constData()) == kPlaceableKey
+          ? kPlaceableHeader
+          : 0;
+  if (bytes.size() < at + kHeader) return false;
+  const quint32 words = qFromLittleEndian<quint32>(bytes.constData() + at + 12);
+  return 2 * qint64(words) <= bytes.size() - at;
+}
+
 // The library's handle, released on every way out.
 struct Api {
   wmfAPI* api = nullptr;
@@ -292,7 +308,7 @@ struct Api {
 }  // namespace
 
 QImage renderMetafile(const QByteArray& bytes, QSize size) {
-  if (bytes.isEmpty() || bytes.size() > kMaxBytes || size.isEmpty()) return {};
+  if (bytes.size() > kMaxBytes || size.isEmpty() || !largestRecordFits(bytes)) return {};
   // libwmf reads from a buffer it may not change; keep our own copy alive while it plays.
   std::vector<unsigned char> buffer(bytes.begin(), bytes.end());
 

@@ -69,6 +69,9 @@ class Fixture {
     record(0x0521, out);
   }
 
+  // The header names this as the largest record, in 16-bit words, whatever the records are.
+  void claimLargestRecord(std::uint32_t words) { claimedMaxRecord_ = words; }
+
   QByteArray bytes() const {
     std::vector<std::uint16_t> head{0xCDD7, 0x9AC6, 0, 0, 0, u(extent_), u(extent_), 1440, 0, 0};
     std::uint16_t sum = 0;
@@ -77,9 +80,10 @@ class Fixture {
     std::vector<std::uint16_t> records = records_;
     records.insert(records.end(), {3, 0, 0});  // EOF
     const std::uint32_t size = std::uint32_t(9 + records.size());
+    const std::uint32_t claimed = claimedMaxRecord_ ? claimedMaxRecord_ : maxRecord_;
     head.insert(head.end(),
                 {1, 9, 0x0300, std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16), 4,
-                 std::uint16_t(maxRecord_ & 0xFFFF), std::uint16_t(maxRecord_ >> 16), 0});
+                 std::uint16_t(claimed & 0xFFFF), std::uint16_t(claimed >> 16), 0});
     head.insert(head.end(), records.begin(), records.end());
     QByteArray out;
     for (std::uint16_t w : head) out.append(char(w & 0xFF)).append(char(w >> 8));
@@ -98,6 +102,7 @@ class Fixture {
   int extent_;
   int objects_ = 0;
   std::uint32_t maxRecord_ = 0;
+  std::uint32_t claimedMaxRecord_ = 0;
   std::vector<std::uint16_t> records_;
 };
 
@@ -165,6 +170,23 @@ TEST(Metafile, BrokenFilesGiveNoPictureAndNeverCrash) {
     (void)renderMetafile(bytes, {20, 20});
   }
   EXPECT_FALSE(renderMetafile(good, {50, 50}).isNull());
+}
+
+TEST(Metafile, AHeaderClaimingARecordLargerThanTheFileGivesNoPicture) {
+  // libwmf would set aside the claimed size, here 2 GB, before reading the first record.
+  for (const std::uint32_t words : {0x40000000u, 0xFFFFFFFFu}) {
+    Fixture f(100);
+    f.fill(qRgb(255, 0, 0));
+    f.ellipse(0, 0, 100, 100);
+    f.claimLargestRecord(words);
+    EXPECT_TRUE(renderMetafile(f.bytes(), {50, 50}).isNull()) << words;
+  }
+  // A claim that fits the file, even larger than any record it holds, is kept.
+  Fixture f(100);
+  f.fill(qRgb(255, 0, 0));
+  f.ellipse(0, 0, 100, 100);
+  f.claimLargestRecord(20);
+  EXPECT_FALSE(renderMetafile(f.bytes(), {50, 50}).isNull());
 }
 
 }  // namespace
