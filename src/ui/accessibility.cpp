@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QShortcutEvent>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -53,7 +56,33 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
   return nullptr;
 }
 
+class AccessKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    // A letter that several buttons share moves the focus among them, as before.
+    if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+    if (button->isEnabled()) button->click();
+    return true;
+  }
+};
+
 }  // namespace
+
+void installAccessKeys() {
+  QCoreApplication* application = QCoreApplication::instance();
+  const QString name = QStringLiteral("accessKeys");
+  if (!application ||
+      application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) != nullptr)
+    return;
+  auto* filter = new AccessKeys(application);
+  filter->setObjectName(name);
+  application->installEventFilter(filter);
+}
 
 void installAccessibility() {
   // Installed factories are asked newest first, so these answer before the toolkit's own.

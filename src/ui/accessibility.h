@@ -9,4 +9,11 @@ namespace ui {
 // application object exists; calling it again does nothing more.
 void installAccessibility();
 
+// Makes a button's access key (Alt and its underlined letter) press the button at once, while
+// the key is handled, as a click does. Left to the toolkit, the button is pressed a moment
+// later by a timer, and timers also run during a game's pauses: the button would then act in
+// the middle of another handler (Exit, say, while the Stop before it still plays its sound)
+// instead of after it. Call once, after the application object exists.
+void installAccessKeys();
+
 }  // namespace ui

@@ -166,14 +166,20 @@ TEST_F(GameWindows, ACloseRequestLeavesNoWindowButByItsExitButton) {
   }
 }
 
-TEST_F(GameWindows, AccessKeysPressTheFrameButtons) {
-  GameWindow* window = open(Game::DropFour);
+TEST_F(GameWindows, AccessKeysPressTheFrameButtonsWhileTheKeyIsHandled) {
+  // At once, as a click does: a press left to a timer would come during whatever pause the
+  // window plays next, in the middle of that handler (an Exit inside the Stop before it).
+  QPointer<GameWindow> window = open(Game::DropFour);
   QApplication::setActiveWindow(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
-  QTRY_VERIFY(window->GameRunning());
+  EXPECT_TRUE(window->GameRunning());
   QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
-  QTRY_VERIFY(!window->GameRunning());
+  EXPECT_FALSE(window->GameRunning());
+  QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+  flushDeletes();
+  EXPECT_FALSE(window) << "Exit left the window";
+  EXPECT_TRUE(menu->isVisible());
 }
 
 TEST_F(GameWindows, PlayerLabelsChangeOnlyAtNewGame) {

@@ -11,6 +11,7 @@
 #include "app/app_path.h"
 #include "app/settings.h"
 #include "games/register_games.h"
+#include "ui/accessibility.h"
 #include "support/qt_printers.h"
 #include "ui/controls/label.h"
 
@@ -22,6 +23,7 @@ void GameWindowTest::SetUp() {
   for (const QString& name : built.entryList({QStringLiteral("*.wav")}, QDir::Files))
     ASSERT_TRUE(QFile::copy(built.filePath(name), dir.filePath(name))) << name.toStdString();
   app::Settings = app::SettingsRecord{};
+  ui::installAccessKeys();
   games::RegisterGames();
   menu = std::make_unique<app::frmMenu>();
   menu->Load(dir.path());
