@@ -23,3 +23,14 @@ function(trovalo_test)
     PROPERTIES LABELS ${ARG_LABEL}
     TEST_PREFIX "${ARG_LABEL}.")
 endfunction()
+
+# The sound libraries are opened at run time by their names in TROVALO_DLOPEN_LIBRARIES; a
+# target that opens them needs only their headers and those names.
+function(trovalo_sound_libraries target)
+  target_include_directories(${target} SYSTEM PRIVATE
+    $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES> ${SDL2_MIXER_INCLUDE_DIRS})
+  list(GET TROVALO_DLOPEN_LIBRARIES 0 sdl_library)
+  list(GET TROVALO_DLOPEN_LIBRARIES 1 mixer_library)
+  target_compile_definitions(${target} PRIVATE TROVALO_SDL_LIBRARY="${sdl_library}"
+    TROVALO_MIXER_LIBRARY="${mixer_library}")
+endfunction()
