@@ -29,15 +29,7 @@ sleep 0.3
 shot 4-stopped
 
 # Two players: Player 1 down column 1, Player 2 beside it.
-key alt+o
-dialog=$(timeout 5 xdotool search --sync --onlyvisible --name '^Drop Four Options$' | head -1)
-sleep 0.3
-# "Two Players": its frame at 120,120 and the button at 240,600 within it (twips).
-xdotool mousemove --window "$dialog" 30 52 click 1
-sleep 0.2
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key Return
-sleep 0.5
+two_players 'Drop Four Options'
 key alt+n
 sleep 0.5
 for column in 1 2 1 2 1 2; do

@@ -11,10 +11,7 @@ shift 2
 . "$(dirname "${BASH_SOURCE[0]}")/../smoke/lib.sh"
 on_display "$monkey" "$program" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-find "$(dirname "$program")" -maxdepth 1 -type f \
-  \( -name '*.wav' -o -name '*.hlp' -o -name '*.svg' -o -name '*.wmf' \) -exec cp {} "$work/" \;
+program_folder "$program"
 cp "$monkey" "$work/trovalo_monkey"
 status=0
 "$work/trovalo_monkey" "$@" || status=$?

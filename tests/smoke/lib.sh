@@ -14,12 +14,24 @@ on_display() {
   export SDL_AUDIODRIVER=dummy
 }
 
-# A temporary program folder $work holding PROGRAM as trovalo and the sounds beside it; a
-# program the script starts with its id in $pid is ended, and the folder removed, at exit.
-program_folder() {  # PROGRAM
+# A temporary program folder $work holding PROGRAM as NAME (trovalo unless given) and what the
+# build puts beside it (sounds, help, pictures); a program the script starts with its id in
+# $pid is ended, and the folder removed, at exit.
+program_folder() {  # PROGRAM [NAME]
   work=$(mktemp -d)
   pid=
   trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-  cp "$1" "$work/trovalo"
-  for sound in "$(dirname "$1")"/*.wav; do cp "$sound" "$work/"; done
+  find "$(dirname "$1")" -maxdepth 1 -type f \
+    \( -name '*.wav' -o -name '*.hlp' -o -name '*.svg' -o -name '*.wmf' \) -exec cp {} "$work/" \;
+  cp "$1" "$work/${2:-trovalo}"
+}
+
+# Finds the menu ($menu) of a program just started and opens Drop Four by its button ($wid).
+open_drop_four() {
+  menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' | head -1)
+  [[ -n "$menu" ]] || { echo "FAIL: the menu did not show"; exit 1; }
+  # The Drop Four button: 5040,960 twips, 2055 x 615.
+  xdotool mousemove --window "$menu" 404 84 click 1
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drop Four$' | head -1)
+  [[ -n "$wid" ]] || { echo "FAIL: no Drop Four window"; exit 1; }
 }

@@ -13,10 +13,7 @@ on_display "$@"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/shots/photograph.sh
 . "$helper"
 
-work=$(mktemp -d)
-pid=
-trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cp "$program" "$work/trovalo"
+program_folder "$program"
 "$work/trovalo" &
 pid=$!
 status=0

@@ -14,13 +14,7 @@ program_folder "$program"
 
 "$work/trovalo" &
 pid=$!
-menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' | head -1)
-[[ -n "$menu" ]] || { echo "FAIL: the menu did not show"; exit 1; }
-
-# The Drop Four button: 5040,960 twips, 2055 x 615.
-xdotool mousemove --window "$menu" 404 84 click 1
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drop Four$' | head -1)
-[[ -n "$wid" ]] || { echo "FAIL: no Drop Four window"; exit 1; }
+open_drop_four
 sleep 0.5
 
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }

@@ -6,27 +6,18 @@
 set -euo pipefail
 program=$1
 
-if [[ -z "${DISPLAY:-}" || "${TROVALO_SMOKE_XVFB:-}" != 1 ]]; then
-  export TROVALO_SMOKE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM SDL_AUDIODRIVER
-work=$(mktemp -d)
-pid=
-trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+on_display "$@"
+# The sound system's own choice of driver, which finds no sound server.
+unset SDL_AUDIODRIVER
+program_folder "$program"
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run PULSE_SERVER=unix:$work/no-server
-cp "$program" "$work/trovalo"
-for sound in "$(dirname "$program")"/*.wav; do cp "$sound" "$work/"; done
 
 "$work/trovalo" 2>"$work/stderr" &
 pid=$!
-menu=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' | head -1)
-[[ -n "$menu" ]] || { echo "FAIL: the menu did not show"; exit 1; }
-# The Drop Four button: 5040,960 twips, 2055 x 615.
-xdotool mousemove --window "$menu" 404 84 click 1
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drop Four$' | head -1)
-[[ -n "$wid" ]] || { echo "FAIL: no Drop Four window"; exit 1; }
+open_drop_four
 xdotool windowfocus --sync "$wid" key alt+n
 sleep 0.5
 xdotool mousemove --window "$wid" 32 67 click 1 # the first column: a piece falls with sounds

@@ -11,10 +11,7 @@ program=$1
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 on_display "$@"
 
-work=$(mktemp -d)
-pid=
-trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cp "$program" "$work/trovalo"
+program_folder "$program"
 "$work/trovalo" &
 pid=$!
 
