@@ -11,6 +11,8 @@
 // Usage: trovalo_monkey [--seed N] [--events N] [--seconds S] [--only NAME]...
 // The executable must lie in a program folder (sounds, help and pictures beside it), under a
 // display server with the XTEST extension and no window manager.
+#include <X11/keysym.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -37,12 +39,10 @@
 #include "app/menu_window.h"
 #include "app/random.h"
 #include "app/settings.h"
-#include "ui/controls/button3d.h"
 #include "program.h"
+#include "ui/controls/button3d.h"
 #include "ui/help_viewer.h"
 #include "x_input.h"
-
-#include <X11/keysym.h>
 
 namespace {
 
@@ -56,8 +56,8 @@ constexpr auto kStuck = 3s;
 
 struct Options {
   std::uint64_t seed = 1;
-  int events = 200;         // per phase
-  double seconds = 30;      // per phase, whichever comes first
+  int events = 200;           // per phase
+  double seconds = 30;        // per phase, whichever comes first
   std::vector<QString> only;  // phase names; all when empty
 };
 
@@ -70,8 +70,8 @@ struct Scene {
   bool busy = false;      // a handler is waiting (a move, a pause, a sound): input is queued
   bool gameOpen = false;  // a game window is on show
   bool helpOpen = false;
-  bool wayOut = true;     // the game window, idle and in front, can be left
-  QRect menuExit;         // the menu's Exit button, which ends the run
+  bool wayOut = true;  // the game window, idle and in front, can be left
+  QRect menuExit;      // the menu's Exit button, which ends the run
 };
 
 // One line of figures per phase.
@@ -79,7 +79,8 @@ struct Figures {
   QString phase;
   int events = 0, clicks = 0, keys = 0, left = 0, dialogs = 0, help = 0, queued = 0;
   int arrivedClicks = 0, arrivedKeys = 0;
-  int hangs = 0, stuck = 0, failures = 0;
+  // A hang ends the run where it happens (see hung()), so it has no count here.
+  int stuck = 0, failures = 0;
   double seconds = 0;
 };
 
@@ -186,7 +187,7 @@ class Monkey {
         s.front = Scene::Front::Dialog;
         front = modal;
         s.name = modal->objectName().isEmpty() ? QString::fromUtf8(modal->metaObject()->className())
-                                                : modal->objectName();
+                                               : modal->objectName();
         s.busy = level > 2;
       } else {
         s.busy = level > 1;
@@ -282,8 +283,9 @@ class Monkey {
       std::vector<unsigned long> k;
       for (unsigned long c = XK_0; c <= XK_9; ++c) k.push_back(c);
       for (unsigned long c = XK_a; c <= XK_z; ++c) k.push_back(c);
-      for (unsigned long c : {XK_Return, XK_Escape, XK_F1, XK_space, XK_Tab, XK_Left, XK_Right, XK_Up,
-                       XK_Down, XK_BackSpace, XK_Delete, XK_Home, XK_End, XK_minus, XK_plus})
+      for (unsigned long c :
+           {XK_Return, XK_Escape, XK_F1, XK_space, XK_Tab, XK_Left, XK_Right, XK_Up, XK_Down,
+            XK_BackSpace, XK_Delete, XK_Home, XK_End, XK_minus, XK_plus})
         k.push_back(c);
       return k;
     }();
@@ -361,8 +363,8 @@ class Monkey {
       return false;
     }
     click(*at);
-    const bool open = waitFor(
-        [index](const Scene& s) { return index < 0 ? s.helpOpen : s.gameOpen; }, index < 0);
+    const bool open =
+        waitFor([index](const Scene& s) { return index < 0 ? s.helpOpen : s.gameOpen; }, index < 0);
     if (!open) fail(index < 0 ? "the help viewer did not open" : "the game window did not open");
     return open;
   }
@@ -471,13 +473,12 @@ class Monkey {
     current_.arrivedKeys = arrivals_.keys;
     std::printf(
         "phase %s: events %d (clicks %d of which %d arrived, keys %d of which %d arrived, "
-        "queued while busy %d), left %d, dialogs %d, help %d, hangs %d, stuck %d, failures %d, "
+        "queued while busy %d), left %d, dialogs %d, help %d, stuck %d, failures %d, "
         "%.1f s\n",
         qPrintable(current_.phase), current_.events, current_.clicks, current_.arrivedClicks,
-        current_.keys, current_.arrivedKeys, current_.queued, current_.left, current_.dialogs, current_.help, current_.hangs,
-        current_.stuck, current_.failures, current_.seconds);
+        current_.keys, current_.arrivedKeys, current_.queued, current_.left, current_.dialogs,
+        current_.help, current_.stuck, current_.failures, current_.seconds);
     std::fflush(stdout);
-    figures_.push_back(current_);
   }
 
   void run() {
@@ -520,7 +521,6 @@ class Monkey {
   bool running_ = true;
   std::unique_ptr<XInput> input_;
   Figures current_;
-  std::vector<Figures> figures_;
   std::atomic<bool> passed_ = true;
   std::atomic<bool> exitedByMenu_ = false;
 };
@@ -531,11 +531,16 @@ std::optional<Options> parse(int argc, char** argv) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return std::nullopt;
     const char* value = argv[++i];
-    if (arg == "--seed") options.seed = std::strtoull(value, nullptr, 10);
-    else if (arg == "--events") options.events = std::atoi(value);
-    else if (arg == "--seconds") options.seconds = std::atof(value);
-    else if (arg == "--only") options.only.push_back(QString::fromUtf8(value));
-    else return std::nullopt;
+    if (arg == "--seed")
+      options.seed = std::strtoull(value, nullptr, 10);
+    else if (arg == "--events")
+      options.events = std::atoi(value);
+    else if (arg == "--seconds")
+      options.seconds = std::atof(value);
+    else if (arg == "--only")
+      options.only.push_back(QString::fromUtf8(value));
+    else
+      return std::nullopt;
   }
   return options;
 }
