@@ -103,6 +103,7 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
   }
 
   ui::addHelpKey(this, layout.helpContext);
+  addSoundKey(this);
   if (layout.sides) {
     const TwoSidedFields fields = *layout.sides;
     const int help = layout.helpContext;

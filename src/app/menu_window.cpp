@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/menu_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 #include "app/app_path.h"
+#include "app/helpers.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/svg_picture.h"
@@ -63,6 +69,30 @@ frmMenu::frmMenu(QWidget* parent)
   connect(cmdExit, &QAbstractButton::clicked, this, &frmMenu::ExitProgram);
 
   ui::addHelpKey(this, 0);
+  buildPreferencesMenu();
+}
+
+void frmMenu::buildPreferencesMenu() {
+  mnuPreferences = new QMenu(this);
+  mnuPreferences->setObjectName("mnuPreferences");
+  actSound = addSoundKey(this);
+  mnuPreferences->addAction(actSound);
+  actShapes = mnuPreferences->addAction(QStringLiteral("Shapes as well as colours"));
+  actShapes->setObjectName("actShapes");
+  actShapes->setCheckable(true);
+  connect(actShapes, &QAction::triggered, this, [](bool on) {
+    Preferences.Shapes = on;
+    SavePreferences();
+  });
+  // The sound may have been turned over by its key in a game window meanwhile.
+  connect(mnuPreferences, &QMenu::aboutToShow, this, [this] {
+    actSound->setChecked(Preferences.Sound);
+    actShapes->setChecked(Preferences.Shapes);
+  });
+}
+
+void frmMenu::showPreferencesMenu(const QPoint& globalPos) {
+  if (!mnuPreferences->isVisible()) mnuPreferences->popup(globalPos);
 }
 
 void frmMenu::Load(const QString& programFolder) {
@@ -71,6 +101,7 @@ void frmMenu::Load(const QString& programFolder) {
   QDir::setCurrent(AppPath());
   ui::centreOnScreen(this);
   LoadSettings();
+  LoadPreferences();
   show();
 }
 
@@ -106,6 +137,21 @@ void frmMenu::paintEvent(QPaintEvent* event) {
     warmUpAsked_ = true;
     QTimer::singleShot(0, this, [] { ui::platform().warmUp(); });
   }
+}
+
+void frmMenu::contextMenuEvent(QContextMenuEvent* event) {
+  showPreferencesMenu(event->globalPos());
+}
+
+void frmMenu::keyPressEvent(QKeyEvent* event) {
+  // Not every platform turns these keys into a context menu of its own accord.
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (event->key() != Qt::Key_Menu && !shiftF10) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const QWidget* focus = focusWidget() != nullptr ? focusWidget() : this;
+  showPreferencesMenu(focus->mapToGlobal(focus->rect().center()));
 }
 
 void frmMenu::closeEvent(QCloseEvent* event) {

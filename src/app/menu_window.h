@@ -7,6 +7,9 @@
 
 #include "app/game_table.h"
 
+class QAction;
+class QMenu;
+
 namespace ui {
 class Button3D;
 class SvgPicture;
@@ -40,11 +43,22 @@ class frmMenu : public QWidget {
   ui::Button3D* cmdExit = nullptr;
   ui::SvgPicture* Image1 = nullptr;
 
+  // The program's own preferences, opened by a right click on the window, the Menu key or
+  // Shift+F10: "Sound" (Ctrl+M in every window) and "Shapes as well as colours".
+  QMenu* mnuPreferences = nullptr;
+  QAction* actSound = nullptr;
+  QAction* actShapes = nullptr;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void buildPreferencesMenu();
+  void showPreferencesMenu(const QPoint& globalPos);
+
   QPointer<QWidget> game_;
   bool exiting_ = false;
   bool warmUpAsked_ = false;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/options_dialog.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
 #include "ui/controls/button3d.h"
@@ -98,6 +99,12 @@ TEST_F(GameWindows, EachOpensFromTheMenuWithItsHelpAndReturns) {
     EXPECT_EQ(fake.log, QStringList({help, help}));
     EXPECT_TRUE(helpText.contains(QStringLiteral("id=\"topic-%1\"").arg(window->helpContext())))
         << help.toStdString();
+    // Ctrl+M turns the sound off, cutting off what plays, and on again.
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(app::Preferences.Sound);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(app::Preferences.Sound);
+    EXPECT_EQ(fake.log.mid(2), QStringList({"stop"}));
 
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     flushDeletes();

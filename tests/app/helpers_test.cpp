@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include "app/app_path.h"
+#include "app/preferences.h"
 #include "support/fake_platform.h"
 #include "support/pipe_guard.h"
 #include "ui/real_platform.h"
@@ -58,7 +59,10 @@ QByteArray wave(double seconds, int rate = 22050, int byteRate = 0, int padding 
 class Helpers : public ::testing::Test {
  protected:
   void SetUp() override { app::SetAppPath(dir.path()); }
-  void TearDown() override { app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR)); }
+  void TearDown() override {
+    app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+    app::Preferences = {};
+  }
   void put(const QString& name, const QByteArray& bytes) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -100,6 +104,28 @@ TEST_F(Helpers, PlayWaveLogsTheSoundOrABeepAndASecondWhenThereIsNone) {
                                    "beep", "wait 1"}));
 }
 
+TEST_F(Helpers, WithTheSoundOffNothingSoundsAndEveryPauseStays) {
+  testing_support::FakePlatform fake;
+  put("ding.wav", wave(0.3));
+  const QByteArray ding = app::LoadWave("ding.wav");
+  app::SetSound(false);
+  const QByteArray missing = app::LoadWave("nothing.wav");
+  app::PlayWave(ding, 1);
+  app::PlayWave(ding, 0);
+  app::PlayWave(missing, 1);
+  app::PlayWave("not a wave file", 0);
+  // What plays is cut off when the sound goes off; a sound played to its end still takes
+  // its length, and a sound that cannot be played the second its beep would have.
+  EXPECT_EQ(fake.log, QStringList({"stop", "wait 0.3", "wait 1", "wait 1"}));
+  QFile kept(dir.filePath("preferences.ini"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << "the choice is kept at once";
+  EXPECT_FALSE(app::ParsePreferences(kept.readAll()).Sound);
+  fake.log.clear();
+  app::SetSound(true);
+  app::PlayWave(ding, 0);
+  EXPECT_EQ(fake.log, QStringList({"sound ding.wav wait"}));
+}
+
 class RealPlatformTest : public ::testing::Test {
  protected:
   RealPlatformTest() { ui::setPlatform(&real); }
@@ -131,6 +157,27 @@ TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
   const double played = timed([&] { app::PlayWave(shortSound, 0); });
   EXPECT_GE(played, 0.3);
   EXPECT_LT(played, 0.9);
+}
+
+TEST_F(RealPlatformTest, WithTheSoundOffNoDeviceOpensAndASoundStillTakesItsTime) {
+  using QuerySpec = int (*)(int*, quint16*, int*);
+  QTemporaryDir dir;
+  app::SetAppPath(dir.path());
+  QFile f(dir.filePath("ding.wav"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(wave(0.3));
+  f.close();
+  app::Preferences.Sound = false;
+  const QByteArray ding = app::LoadWave("ding.wav");
+  QTest::qWait(100);  // time enough for a device asked for at loading to start opening
+  EXPECT_GE(timed([&] { app::PlayWave(ding, 0); }), 0.3);
+  app::Preferences = {};
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+  const auto query = reinterpret_cast<QuerySpec>(dlsym(RTLD_DEFAULT, "Mix_QuerySpec"));
+  if (query == nullptr) return;  // no mixer loaded: no device either
+  int rate = 0, channels = 0;
+  quint16 format = 0;
+  EXPECT_EQ(query(&rate, &format, &channels), 0) << "a sound device was opened";
 }
 
 TEST_F(RealPlatformTest, AnImageThatIsNotASoundBeepsAndPauses) {

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/app_path.h"
+#include "app/helpers.h"
 #include "app/menu_window.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "support/fake_platform.h"
 #include "ui/controls/button3d.h"
@@ -22,10 +26,11 @@ class Menu : public ::testing::Test {
   void TearDown() override {
     app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
     app::Settings = app::SettingsRecord{};
+    app::Preferences = {};
     app::UnregisterGames();
   }
-  QByteArray savedFile() {
-    QFile f(dir.filePath("trova5.ini"));
+  QByteArray savedFile(const QString& name = QStringLiteral("trova5.ini")) {
+    QFile f(dir.filePath(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QTemporaryDir dir;
@@ -97,6 +102,58 @@ TEST_F(Menu, ExitAndClosingBothSaveTheSettings) {
     expected.RevDiff = 1;
     EXPECT_EQ(savedFile(), app::FormatSettings(expected)) << "by title bar: " << byTitleBar;
   }
+}
+
+TEST_F(Menu, RightClickMenuKeyAndShiftF10OpenThePreferences) {
+  app::frmMenu menu;
+  menu.Load(dir.path());
+  QApplication::setActiveWindow(&menu);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  const QMenu* preferences = menu.mnuPreferences;
+  const std::function<void()> ways[] = {
+      // Through the window, as the display server gives it.
+      [&] { QTest::mouseClick(menu.windowHandle(), Qt::RightButton, {}, ui::pointTw(6000, 3850)); },
+      [&] { QTest::keyClick(menu.focusWidget(), Qt::Key_Menu); },
+      [&] { QTest::keyClick(menu.focusWidget(), Qt::Key_F10, Qt::ShiftModifier); },
+  };
+  for (std::size_t way = 0; way < std::size(ways); ++way) {
+    ways[way]();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences->isVisible(); })) << "way " << way;
+    menu.mnuPreferences->hide();
+  }
+  QStringList entries;
+  for (const QAction* action : preferences->actions()) {
+    EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+    entries << action->text() + (action->isChecked() ? " (on)" : "");
+  }
+  EXPECT_EQ(entries, QStringList({"Sound (on)", "Shapes as well as colours"}));
+}
+
+TEST_F(Menu, APreferenceIsKeptAtOnceAndTheSettingsFileKeepsItsForm) {
+  {
+    app::frmMenu menu;
+    menu.Load(dir.path());
+    QApplication::setActiveWindow(&menu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    menu.actShapes->trigger();
+    QTest::keyClick(&menu, Qt::Key_M, Qt::ControlModifier);
+    const app::PreferencesRecord changed{.Sound = false, .Shapes = true};
+    EXPECT_EQ(app::Preferences, changed);
+    EXPECT_EQ(savedFile("preferences.ini"), app::FormatPreferences(changed));
+    EXPECT_EQ(fake.log, QStringList({"stop"})) << "what played is cut off";
+    // The menu shows what is, whoever changed it.
+    app::SetSound(true);
+    menu.mnuPreferences->popup(menu.mapToGlobal(QPoint(10, 10)));
+    EXPECT_TRUE(menu.actSound->isChecked());
+    menu.mnuPreferences->hide();
+    menu.actSound->trigger();
+    menu.ExitProgram();
+  }
+  EXPECT_EQ(savedFile(), app::FormatSettings({})) << "the settings file holds no preference";
+  app::Preferences = {};
+  app::frmMenu next;
+  next.Load(dir.path());
+  EXPECT_EQ(app::Preferences, app::PreferencesRecord({.Sound = false, .Shapes = true}));
 }
 
 TEST_F(Menu, AGameButtonHidesTheMenuUntilTheGameReturns) {

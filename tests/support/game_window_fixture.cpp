@@ -9,10 +9,11 @@
 #include <QTest>
 
 #include "app/app_path.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/register_games.h"
-#include "ui/accessibility.h"
 #include "support/qt_printers.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 
 namespace testing_support {
@@ -44,6 +45,7 @@ void GameWindowTest::TearDown() {
   app::UnregisterGames();
   app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
   app::Settings = app::SettingsRecord{};
+  app::Preferences = {};
 }
 
 QString GameWindowTest::message() const {

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <functional>
 
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/deduction/codebreaker_options.h"
+#include "ui/colour_letter.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
@@ -72,19 +74,32 @@ int rowWidthTw(int positions) {
   return kRowWidthBase + 240 * positions - 1200;
 }
 
-// A colour box answers a click as a button would.
+// A colour box answers a click as a button would, and with shapes as well as colours it shows
+// the key that types its colour.
 class ColorBox : public ui::Label {
  public:
-  using ui::Label::Label;
+  ColorBox(int colour, QWidget* parent) : ui::Label(parent), colour_(colour) {}
   std::function<void()> onClick;
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    ui::Label::paintEvent(event);
+    if (!app::Preferences.Shapes) return;
+    QPainter p(this);
+    ui::drawColourLetter(p, QLatin1Char(pegColour(colour_).key), PegColor(colour_),
+                         QRectF(rect()).center(), kBoxLetterHeight);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         onClick) {
       onClick();
     }
   }
+
+ private:
+  // Capitals a little under half the box's height.
+  static constexpr double kBoxLetterHeight = 11;
+  int colour_;
 };
 
 app::GameWindowLayout windowLayout() {
@@ -150,7 +165,7 @@ frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   constexpr std::array<int, 8> kNameTops{360, 840, 1200, 1560, 480, 840, 1200, 1560};
   for (int i = 1; i <= Codebreaker::kColors; ++i) {
     const bool second = i > 4;
-    auto* box = new ColorBox(Frame1);
+    auto* box = new ColorBox(i, Frame1);
     box->setObjectName(QStringLiteral("lblColor%1").arg(i));
     box->setGeometry(ui::rectTw(second ? 1800 : 240, kBoxTops[std::size_t((i - 1) % 4)], 375, 375));
     box->setColors(PegColor(i), kBlack);
@@ -292,6 +307,9 @@ void frmCode::DrawGuessPeg(QPainter& p, int row, int pos, int colour) const {
   p.setPen(QPen(PegColor(colour), 1));
   p.setBrush(PegColor(colour));
   p.drawEllipse(centre, 100.0 / ui::kTwipsPerPixel, 200.0 / ui::kTwipsPerPixel);
+  // The key's letter, as narrow as a peg allows.
+  if (app::Preferences.Shapes)
+    ui::drawColourLetter(p, QLatin1Char(pegColour(colour).key), PegColor(colour), centre, 8);
 }
 
 void frmCode::DrawCounts(QPainter& p, int row, CodeScore counts) const {

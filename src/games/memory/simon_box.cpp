@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
+#include "ui/colour_letter.h"
 #include "ui/controls/svg_picture.h"
 #include "ui/twips.h"
 
@@ -111,9 +113,10 @@ void SimonBox::clearBox(const QColor& back) {
   update();
 }
 
-void SimonBox::showShape(int shape, const QColor& fill) {
+void SimonBox::showShape(int shape, const QColor& fill, QChar letter) {
   shape_ = shape;
   fill_ = fill;
+  letter_ = letter;
   update();
 }
 
@@ -141,6 +144,11 @@ void SimonBox::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(fill_);
     drawShape(p, shape_, w, h);
+    // In the middle of the shape: a triangle's lies two thirds of the way down.
+    if (!letter_.isNull()) {
+      const QPointF centre(w / 2.0, (shape_ == 7 ? 0.65 : 0.5) * h);
+      ui::drawColourLetter(p, letter_, fill_, centre, 0.2 * std::min(w, h));
+    }
   }
   if (picture_ != 0) {
     const QString resource =

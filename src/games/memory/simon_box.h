@@ -14,8 +14,8 @@ class SimonBox : public QWidget {
   SimonBox(int k, QWidget* parent);
 
   void clearBox(const QColor& back);
-  // A shape 1..9 filled with `fill`.
-  void showShape(int shape, const QColor& fill);
+  // A shape 1..9 filled with `fill`, with `letter` on it when it is not null.
+  void showShape(int shape, const QColor& fill, QChar letter = {});
   // A picture 1..9.
   void showPicture(int picture);
 
@@ -36,6 +36,7 @@ class SimonBox : public QWidget {
   QColor back_ = Qt::white;
   int shape_ = 0;  // 0: none
   QColor fill_;
+  QChar letter_;
   int picture_ = 0;  // 0: none
 };
 

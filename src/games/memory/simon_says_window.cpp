@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "app/helpers.h"
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
+#include "ui/colour_letter.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
@@ -155,7 +157,9 @@ void frmSimon::DrawBoxItem(int k) {
   const int item = game_.BoxItem(k);
   switch (type_) {
     case 0:
-      box->showShape(game_.CommonShape(), ItemColor(item));
+      // Told apart by colour alone, unless the colours carry their letters too.
+      box->showShape(game_.CommonShape(), ItemColor(item),
+                     app::Preferences.Shapes ? ui::colourLetter(ItemColor(item)) : QChar());
       box->setAccessibleDescription(QStringLiteral("%1 %2").arg(
           QString::fromUtf8(kColorNames[item - 1]),
           QString::fromUtf8(kShapeNames[game_.CommonShape() - 1]).toLower()));

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/twister_drawing.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPolygon>
 #include <array>
 #include <cmath>
 
+#include "ui/colour_letter.h"
 #include "ui/palette.h"
 
 namespace games {
@@ -45,9 +47,16 @@ std::array<QPoint, 4> corners(const TwistGeometry& g, int row, int column) {
   return {QPoint(x, y), QPoint(x + g.s, y), QPoint(x + g.s, y + g.s), QPoint(x, y + g.s)};
 }
 
-void square(QPainter& painter, const std::array<QPoint, 4>& at, int colour) {
+// A piece, with its letter upright on it when letters are shown, or turned as far as it is.
+void square(QPainter& painter, const std::array<QPoint, 4>& at, int colour, bool letter,
+            int degrees = 0) {
   outlined(painter, TwistColour(colour));
   painter.drawPolygon(at.data(), 4);
+  if (!letter) return;
+  const QPointF centre = QPointF(at[0] + at[2]) / 2;
+  const double side = QLineF(at[0], at[1]).length();
+  ui::drawColourLetter(painter, ui::colourLetter(TwistColour(colour)), TwistColour(colour), centre,
+                       0.35 * side, degrees);
 }
 
 void disc(QPainter& painter, QPoint centre, int s) {
@@ -82,7 +91,8 @@ void DrawTwistBoard(QPainter& painter, const TwisterPuzzle& puzzle, const TwistG
   painter.fillRect(painter.window(), Qt::black);
   for (int r = 1; r <= grid.rows; ++r)
     for (int c = 1; c <= grid.columns; ++c)
-      if (!turning || !inBlock(block, r, c)) square(painter, corners(g, r, c), puzzle.At(r, c));
+      if (!turning || !inBlock(block, r, c))
+        square(painter, corners(g, r, c), puzzle.At(r, c), scene.letters);
   if (!scene.marks) return;
 
   const auto pivotAt = [&g](int a, int b) { return QPoint(g.x0 + b * g.s, g.y0 + a * g.s); };
@@ -102,16 +112,17 @@ void DrawTwistBoard(QPainter& painter, const TwisterPuzzle& puzzle, const TwistG
       p = QPoint(int(std::nearbyint(pivot.x() + cosT * dx + sinT * dy)),
                  int(std::nearbyint(pivot.y() - sinT * dx + cosT * dy)));
     }
-    square(painter, at, puzzle.At(cell.row, cell.column));
+    square(painter, at, puzzle.At(cell.row, cell.column), scene.letters, scene.angle);
   }
   disc(painter, pivot, g.s);
 }
 
-void DrawTwistFinished(QPainter& painter, const TwisterPuzzle& puzzle, const TwistGeometry& g) {
+void DrawTwistFinished(QPainter& painter, const TwisterPuzzle& puzzle, const TwistGeometry& g,
+                       bool letters) {
   painter.fillRect(painter.window(), Qt::black);
   for (int r = 1; r <= puzzle.Grid().rows; ++r)
     for (int c = 1; c <= puzzle.Grid().columns; ++c)
-      square(painter, corners(g, r, c), puzzle.TargetAt(r, c));
+      square(painter, corners(g, r, c), puzzle.TargetAt(r, c), letters);
 }
 
 }  // namespace games

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/puzzles/puzzle_controls.h"
 #include "ui/controls/button3d.h"
@@ -224,7 +225,9 @@ void frmTwist::Draw() {
   const QSize inner = picPuzzle->inner();
   if (buffer_.size() != inner) buffer_ = QImage(inner, QImage::Format_RGB32);
   QPainter p(&buffer_);
-  DrawTwistBoard(p, puzzle_, geometry_, scene_);
+  TwistScene scene = scene_;
+  scene.letters = app::Preferences.Shapes;
+  DrawTwistBoard(p, puzzle_, geometry_, scene);
   p.end();
   picPuzzle->setImage(buffer_);
   picPuzzle->setAccessibleDescription(describe(puzzle_, scene_));
@@ -233,7 +236,8 @@ void frmTwist::Draw() {
 void frmTwist::DrawFinished() {
   QImage image(picFinished->inner(), QImage::Format_RGB32);
   QPainter p(&image);
-  DrawTwistFinished(p, puzzle_, TwistGeometryFor(grid_, image.width(), image.height(), 0.5));
+  DrawTwistFinished(p, puzzle_, TwistGeometryFor(grid_, image.width(), image.height(), 0.5),
+                    app::Preferences.Shapes);
   p.end();
   picFinished->setImage(image);
   const QStringList rows =

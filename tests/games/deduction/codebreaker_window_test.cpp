@@ -11,13 +11,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/deduction/codebreaker_options.h"
 #include "support/game_window_fixture.h"
+#include "support/pixels.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/palette.h"
+#include "ui/sound_device.h"
 #include "ui/twips.h"
 
 namespace {
@@ -249,6 +252,56 @@ TEST_F(CodeWindow, TwentyWrongRowsShowTheCodeWithoutAFanfare) {
   EXPECT_TRUE(countsShown(20));
   EXPECT_EQ(window->shpGuess[20]->width(), ui::px(735)) << "two positions: narrow rows";
   EXPECT_EQ(message(), "Colors Cannot Repeat");
+}
+
+TEST_F(CodeWindow, WithTheSoundOffAGameIsSilentAndKeepsItsPauses) {
+  app::Preferences.Sound = false;
+  start(2, 2, 0, {0.0});
+  ASSERT_EQ(code(), "YR");
+  type("rr");
+  type("yr");
+  // The pegs' sounds return at once and are simply not heard; the sounds played to their end
+  // leave their time behind.
+  auto length = [&](const char* name) { return ui::playableLength(window->sound(name)); };
+  ASSERT_GT(length("uhoh.wav"), 0.2);
+  ASSERT_GT(length("tada.wav"), 0.2);
+  EXPECT_EQ(fake.log, QStringList({QStringLiteral("wait %1").arg(length("uhoh.wav")),
+                                   QStringLiteral("wait %1").arg(length("tada.wav"))}));
+  EXPECT_EQ(shownPegs(21, 2), "YR");
+}
+
+TEST_F(CodeWindow, WithShapesAsWellAsColoursPegsAndBoxesShowTheirKeys) {
+  using testing_support::around;
+  using testing_support::pixelsOf;
+  for (const bool shapes : {false, true}) {
+    SCOPED_TRACE(shapes ? "shapes as well" : "colours alone");
+    app::Preferences.Shapes = shapes;
+    start(4, 8, 1, {0.0, 0.2, 0.3, 0.4});
+    ASSERT_EQ(code(), "RYBG");
+    type("wpaq");
+    type("rybg");
+    // Around the middle of each peg: the peg's colour alone, or its letter on it.
+    const QImage shot = window->grab().toImage();
+    for (const int r : {1, 2, 21}) {
+      for (int pos = 1; pos <= 4; ++pos) {
+        const QPoint at = rowAt(r);
+        const QRect middle = around(QPointF(ui::px(at.x() + 240 * pos), ui::px(at.y() + 240)), 3);
+        const QColor fill = pegColour((r == 1 ? "WPAQ" : "RYBG")[pos - 1]);
+        const int marked = middle.width() * middle.height() - pixelsOf(shot, middle, fill);
+        EXPECT_EQ(marked > 4, shapes) << "row " << r << " peg " << pos << ": " << marked;
+      }
+    }
+    // The boxes: black letters, but white on red, which some eyes see as almost black, and
+    // on blue.
+    for (int i = 1; i <= 8; ++i) {
+      const QImage box = window->lblColor[std::size_t(i)]->grab().toImage();
+      const QRect inside = box.rect().adjusted(3, 3, -3, -3);
+      const QColor ink = i == 1 || i == 3 ? Qt::white : Qt::black;
+      EXPECT_EQ(pixelsOf(box, inside, ink) > 4, shapes) << kKeys[i - 1].toLatin1();
+      EXPECT_EQ(pixelsOf(box, inside, pegColour(kKeys[i - 1])) == inside.width() * inside.height(),
+                !shapes);
+    }
+  }
 }
 
 TEST_F(CodeWindow, StopShowsTheCodeAndKeepsThePegs) {

@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
 #include "support/game_window_fixture.h"
+#include "support/pixels.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
 #include "ui/palette.h"
@@ -259,6 +261,35 @@ TEST_F(SimonWindow, TheThreeKindsOfItems) {
     if (c.type == 1) {
       // Every shape covers its box's middle, in cyan (colour 5).
       EXPECT_EQ(middles, QSet<QRgb>{ui::qbColor(11).rgb()});
+    }
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  }
+}
+
+TEST_F(SimonWindow, ColoursAloneTellTheBoxesApartUnlessTheyCarryLettersToo) {
+  using testing_support::around;
+  using testing_support::pixelsOf;
+  const struct {
+    int type;
+    bool shapes, letters;
+  } cases[] = {{0, false, false}, {0, true, true}, {1, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", shapes " << c.shapes);
+    app::Preferences.Shapes = c.shapes;
+    start(9, c.type);
+    for (int k = 1; k <= 9; ++k) {
+      const QImage shot = window->picHidden[std::size_t(k)]->grab().toImage();
+      const QPointF middle(shot.width() / 2.0, shot.height() / 2.0);
+      // The colours' common shape is a flat ellipse, whose fill reaches well to the side.
+      const QColor fill = c.type == 0 ? shot.pixelColor(shot.width() / 6, shot.height() / 2)
+                                      : shot.pixelColor(middle.toPoint());
+      const QRect area = around(middle, 6);
+      const bool marked = pixelsOf(shot, area, fill) < area.width() * area.height();
+      EXPECT_EQ(marked, c.letters) << "box " << k;
+      if (!c.letters) continue;
+      // White on red and blue, black on the others.
+      const bool white = fill == ui::qbColor(12) || fill == ui::qbColor(9);
+      EXPECT_GT(pixelsOf(shot, area, white ? Qt::white : Qt::black), 4) << "box " << k;
     }
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
   }

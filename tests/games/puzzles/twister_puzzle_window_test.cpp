@@ -12,8 +12,10 @@
 #include <QToolButton>
 #include <vector>
 
+#include "app/preferences.h"
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
+#include "support/pixels.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
@@ -90,6 +92,35 @@ class TwisterWindow : public testing_support::GameWindowTest {
 
   QPointer<frmTwist> window;
 };
+
+TEST_F(TwisterWindow, ShapesAsWellAsColoursPutALetterOnEveryPiece) {
+  using testing_support::around;
+  using testing_support::pixelsOf;
+  for (const bool shapes : {false, true}) {
+    SCOPED_TRACE(shapes ? "shapes as well" : "colours alone");
+    app::Preferences.Shapes = shapes;
+    open(3, 3);  // all eight colours
+    const games::TwisterPuzzle& puzzle = window->puzzle();
+    // Around the middle of each piece, on the board and in the finished picture.
+    const auto marked = [&](const QImage& image, const games::TwistGeometry& g, int r, int c,
+                            int colour) {
+      const QRect middle = around(QPointF(g.x0 + (c - 0.5) * g.s, g.y0 + (r - 0.5) * g.s), g.s / 8);
+      return pixelsOf(image, middle, games::TwistColour(colour)) < middle.width() * middle.height();
+    };
+    const QImage finished = window->picFinished->image();
+    const games::TwistGeometry small =
+        games::TwistGeometryFor(puzzle.Grid(), finished.width(), finished.height(), 0.5);
+    for (int r = 1; r <= 4; ++r) {
+      for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(marked(window->picPuzzle->image(), window->geometry(), r, c, puzzle.At(r, c)),
+                  shapes)
+            << r << "," << c;
+        EXPECT_EQ(marked(finished, small, r, c, puzzle.TargetAt(r, c)), shapes) << r << "," << c;
+      }
+    }
+    leave();
+  }
+}
 
 TEST_F(TwisterWindow, ScrambleOpensPlayWithTheOptionsGreyedOut) {
   open(3, kBlocks);
