@@ -7,7 +7,6 @@
 #include "games/register_games.h"
 #include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
-#include "ui/fixed_size.h"
 #include "ui/real_platform.h"
 
 namespace trovalo {
@@ -23,7 +22,6 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
   QApplication::setWindowIcon(ui::appIcon());
   ui::installAccessibility();
   ui::installAccessKeys();
-  ui::installFixedSizeGuard();
   ui::RealPlatform platform;
   ui::setPlatform(&platform);
   games::RegisterGames();
