@@ -36,12 +36,12 @@ QString UserPictureFolder() {
       .filePath(QStringLiteral("trovalo/pictures"));
 }
 
-QList<SliderPicture> SliderPictures(const QStringList& folders) {
-  QStringList patterns;
-  for (const QString& kind : ui::pictureFileKinds()) patterns << QStringLiteral("*.") + kind;
+QList<SliderPicture> SliderPictures(const QString& programFolder, const QString& userFolder) {
+  QStringList every;
+  for (const QString& kind : ui::pictureFileKinds()) every << QStringLiteral("*.") + kind;
   QMap<QString, QString> byName;
-  for (const QString& folder : folders) {
-    if (folder.isEmpty()) continue;
+  const auto add = [&byName](const QString& folder, const QStringList& patterns) {
+    if (folder.isEmpty()) return;
     const QFileInfoList files =
         QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& file : files) {
@@ -49,7 +49,9 @@ QList<SliderPicture> SliderPictures(const QStringList& folders) {
       if (name.trimmed().isEmpty() || !drawable(file)) continue;
       byName.insert(name, file.absoluteFilePath());
     }
-  }
+  };
+  add(programFolder, {QStringLiteral("*.wmf")});
+  add(userFolder, every);
   QList<SliderPicture> pictures;
   for (auto it = byName.cbegin(); it != byName.cend(); ++it)
     pictures.append({it.key(), it.value()});

@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace games {
 
@@ -18,10 +17,11 @@ struct SliderPicture {
 // folder ($XDG_DATA_HOME, by default ~/.local/share).
 QString UserPictureFolder();
 
-// The pictures in `folders`, sorted by name: each file of a picture kind that the program can
-// draw, named by its file name without the extension, in capitals, with underscores as spaces.
-// A file that cannot be read or drawn is left out; where two folders hold the same name, the
-// later folder's picture is the one offered.
-QList<SliderPicture> SliderPictures(const QStringList& folders);
+// The pictures offered, sorted by name: the metafiles in `programFolder` (the program's own
+// pictures; the other drawings there belong to the help), and every picture kind the program
+// draws in `userFolder`. Each is named by its file name without the extension, in capitals,
+// with underscores as spaces. A file that cannot be read or drawn is left out; where both
+// folders hold the same name, the user's picture is the one offered.
+QList<SliderPicture> SliderPictures(const QString& programFolder, const QString& userFolder);
 
 }  // namespace games

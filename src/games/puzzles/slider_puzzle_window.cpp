@@ -185,7 +185,7 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
 void frmSPuz::onLoad() {
   // The pictures that came with the program and those the user added, by name, sorted; only
   // those that can be drawn, so that neither the list nor the random choice offers a blank.
-  for (const SliderPicture& picture : SliderPictures({app::DataPath(), UserPictureFolder()}))
+  for (const SliderPicture& picture : SliderPictures(app::DataPath(), UserPictureFolder()))
     cboFiles->addItem(picture.name, picture.path);
   // With no picture there is nothing to choose: the Picture type shows its bare background.
   if (cboFiles->count() > 0) {

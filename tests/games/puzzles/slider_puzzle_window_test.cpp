@@ -218,6 +218,9 @@ TEST_F(SliderWindow, OnlyPicturesThatCanBeDrawnAreListedFromBothFolders) {
   ASSERT_TRUE(QFile::copy(balloon, dir.filePath("ice_cream.wmf")));
   write(dir.filePath("zebra.wmf"), "not a metafile");
   write(dir.filePath("notes.txt"), "not a picture");
+  // Beside the program, only metafiles are puzzles: the other drawings there are the help's.
+  write(dir.filePath("help-star.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"/>)");
   // A photo wider than high: red on its left third, green on the rest.
   QImage photo(300, 200, QImage::Format_RGB32);
   photo.fill(Qt::red);
@@ -243,7 +246,7 @@ TEST_F(SliderWindow, OnlyPicturesThatCanBeDrawnAreListedFromBothFolders) {
 
   // A photo fills the area keeping its proportions, cut to its middle: the red third is cut
   // down to a quarter of the width (it would be a third if the photo were stretched).
-  for (const QString name : {QStringLiteral("MY PHOTO"), QStringLiteral("GARDEN")}) {
+  for (const QString& name : {QStringLiteral("MY PHOTO"), QStringLiteral("GARDEN")}) {
     const int index = window->cboFiles->findText(name);
     window->cboFiles->setCurrentIndex(index);
     emit window->cboFiles->activated(index);
