@@ -5,11 +5,13 @@ set(CPACK_PACKAGE_NAME trovalo)
 set(CPACK_PACKAGE_VENDOR "The Trovalo developers")
 set(CPACK_PACKAGE_CONTACT "The Trovalo developers <trovalo@trovalo.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fifteen strategy, memory and puzzle games for children")
+# Debian shows the description as written: lines of at most 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "A menu opens each game in a window of its own: Drop Four, Row of Five, Reverse, Checkers,\n"
-  "Jelly Beans, Build a Wall, Awari, Simon Says, Concentration, Codebreaker, Acey Deucey and\n"
-  "the Slider, Twister, Star and Peg puzzles, played against the computer, by two people at\n"
-  "one screen, or alone. No network, no advertising, no purchases.")
+  "A menu opens each game in a window of its own: Drop Four, Row of Five,\n"
+  "Reverse, Checkers, Jelly Beans, Build a Wall, Awari, Simon Says,\n"
+  "Concentration, Codebreaker, Acey Deucey and the Slider, Twister, Star and Peg\n"
+  "puzzles, played against the computer, by two people at one screen, or alone.\n"
+  "No network, no advertising, no purchases.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -16,7 +16,8 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
   // No display name: the toolkit would append it to every window's title, and each window's
   // caption is meant to stand alone.
   QApplication::setApplicationName(QStringLiteral("trovalo"));
-  QApplication::setDesktopFileName(QStringLiteral("trovalo"));
+  // The desktop entry's name, which Wayland compositors match the window to.
+  QApplication::setDesktopFileName(QStringLiteral("io.github.trovalo.Trovalo"));
 
   QApplication::setWindowIcon(ui::appIcon());
   ui::installAccessibility();

@@ -279,9 +279,9 @@ std::optional<SettingsRecord> ParseSettings(const QByteArray& text) {
 }
 
 SettingsFiles SettingsFilePaths(const QString& appFolder, const QString& userFolder,
-                                const std::function<bool(const QString&)>& isWritable) {
+                                const std::function<bool(const QString&)>& keepsFileBeside) {
   const QString inAppFolder = ui::findFileNoCase(appFolder, kFileName);
-  if (isWritable(appFolder)) return {inAppFolder, inAppFolder};
+  if (keepsFileBeside(appFolder)) return {inAppFolder, inAppFolder};
   const QString user = QDir(userFolder).filePath(kFileName);
   // Until the program has saved once for this user, the settings that came with the
   // program are the ones to start from.
@@ -291,7 +291,11 @@ SettingsFiles SettingsFilePaths(const QString& appFolder, const QString& userFol
 SettingsFiles SettingsFilePaths() {
   return SettingsFilePaths(AppPath(),
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                           [](const QString& folder) { return QFileInfo(folder).isWritable(); });
+                           [](const QString& folder) {
+                             // An installed program's folder belongs to the package, even
+                             // when the one running it could write there.
+                             return !ProgramInstalled() && QFileInfo(folder).isWritable();
+                           });
 }
 
 void LoadSettings() {

@@ -77,15 +77,16 @@ QByteArray FormatSettings(const SettingsRecord& settings);
 // field's default.
 std::optional<SettingsRecord> ParseSettings(const QByteArray& text);
 
-// Where the file lives: the program folder, or the per-user configuration folder when the
-// program folder cannot be written (an installed program). Until the user's folder holds a
-// file, the one in the program folder is read.
+// Where the file lives: beside the program when the program keeps its files there (a build or
+// a folder of its own that can be written), else in the per-user configuration folder (an
+// installed program, whoever runs it, or a folder that cannot be written). Until the user's
+// folder holds a file, the one in the program folder is read.
 struct SettingsFiles {
   QString read;
   QString write;
 };
 SettingsFiles SettingsFilePaths(const QString& appFolder, const QString& userFolder,
-                                const std::function<bool(const QString&)>& isWritable);
+                                const std::function<bool(const QString&)>& keepsFileBeside);
 SettingsFiles SettingsFilePaths();
 
 // Fills `Settings` from the file; any failure leaves every field at its default. Only a

@@ -392,4 +392,41 @@ TEST(SettingsLocation, ReadOnlyProgramFolderUsesTheUserFolder) {
   EXPECT_EQ(paths(false), QStringList({inUser, inUser}));
 }
 
+// Where the program looks for what it opens, and so where its settings go: an installed
+// program (its files in share/trovalo beside its lib/trovalo) writes only to the user's folder,
+// even when it could write into its own; a build, or a copied folder, keeps the file beside it.
+TEST(SettingsLocation, AnInstalledProgramNeverWritesIntoItsOwnFolder) {
+  QTemporaryDir prefix, config;
+  const QString program = prefix.filePath("lib/trovalo"), data = prefix.filePath("share/trovalo");
+  const QString own = prefix.filePath("own");
+  for (const QString& folder : {program, data, own}) ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& help : {data + "/trova.hlp", own + "/TROVA.HLP"}) {
+    QFile file(help);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  struct Case {
+    QString folder;
+    QString data;
+    bool installed;
+  };
+  for (const Case& c : {Case{program, data, true}, Case{own, own, false},
+                        Case{prefix.filePath("bare"), prefix.filePath("bare"), false}}) {
+    ASSERT_TRUE(QDir().mkpath(c.folder));
+    app::SetAppPath(c.folder);
+    EXPECT_EQ(app::DataPath(), c.data + "/") << c.folder.toStdString();
+    EXPECT_EQ(app::ProgramInstalled(), c.installed) << c.folder.toStdString();
+    const QString write = app::SettingsFilePaths().write;
+    EXPECT_EQ(write.startsWith(config.path() + "/"), c.installed) << write.toStdString();
+    EXPECT_EQ(write.startsWith(c.folder + "/"), !c.installed) << write.toStdString();
+  }
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  // The installed program's files are found in the shared folder, their names matched
+  // without regard to case.
+  app::SetAppPath(program);
+  EXPECT_EQ(app::AppFile("TROVA.HLP"), data + "/trova.hlp");
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+}
+
 }  // namespace

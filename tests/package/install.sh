@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package, installs it with apt-get, plays a move of Drop Four with the
 # installed program as an ordinary user under a virtual display, checks the settings file in
-# that user's configuration folder, and removes the package again, leaving nothing behind.
-# Installing needs root (as in CI): without it the test is skipped with status 77.
+# that user's configuration folder, starts and leaves it as root too (whose settings go to root's
+# own folder, never into the installed folders), and purges the package again, leaving nothing
+# behind. Installing needs root (as in CI): without it the test is skipped with status 77.
 # Usage: install.sh BUILD_DIR SMOKE_DIR   (SMOKE_DIR holds given.ini and expected.ini)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# --- The part run as the ordinary user, under the virtual display ---------------------------
-if [[ "${1:-}" == --play ]]; then
-  smoke=$2
+# --- The parts run under the virtual display ------------------------------------------------
+if [[ "${1:-}" == --play || "${1:-}" == --start-and-leave ]]; then
+  mode=$1 smoke=${2:-}
   unset QT_QPA_PLATFORM
   export SDL_AUDIODRIVER=dummy
   # shellcheck source-path=SCRIPTDIR source=../../scripts/shots/photograph.sh
@@ -35,8 +36,16 @@ if [[ "${1:-}" == --play ]]; then
     pid=
   }
 
+  [[ "$(command -v trovalo)" == /usr/games/trovalo ]] || { echo "FAIL: trovalo is not on the PATH"; exit 1; }
+  if [[ $mode == --start-and-leave ]]; then
+    start
+    leave "$menu"
+    if [[ ! -f "$user_file" ]]; then echo "FAIL: no settings file in $user_file"; exit 1; fi
+    echo "ok: as $(id -un), the settings went to $user_file"
+    exit 0
+  fi
+
   # A first start: no settings anywhere yet. Drop Four's button is at 5040,960 twips.
-  [[ "$(command -v trovalo)" == /usr/bin/trovalo ]] || { echo "FAIL: trovalo is not on the PATH"; exit 1; }
   start
   xdotool mousemove --window "$menu" $(((5040 + 1027) / 15)) $(((960 + 307) / 15)) click 1
   game=$(find_window '^Drop Four$' 10) || { echo "FAIL: Drop Four did not open"; exit 1; }
@@ -137,13 +146,23 @@ done
 installed=1
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "$deb" >/dev/null
 mapfile -t files < <(dpkg -L trovalo)
-for path in /usr/bin/trovalo /usr/lib/trovalo/trovalo /usr/lib/trovalo/trova.hlp \
-  /usr/share/applications/trovalo.desktop /usr/share/metainfo/trovalo.metainfo.xml \
-  /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/trovalo.png \
-  /usr/share/icons/hicolor/scalable/apps/trovalo.svg /usr/share/man/man6/trovalo.6.gz; do
+id=io.github.trovalo.Trovalo
+for path in /usr/games/trovalo /usr/lib/trovalo/trovalo /usr/share/trovalo/trova.hlp \
+  /usr/share/trovalo/uhoh.wav /usr/share/trovalo/train.wmf \
+  /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+  /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256,512x512}/apps/$id.png \
+  /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man6/trovalo.6.gz \
+  /usr/share/doc/trovalo/copyright /usr/share/doc/trovalo/changelog.Debian.gz; do
   if [[ ! -e "$path" ]]; then echo "FAIL: $path is not installed"; exit 1; fi
 done
+# The program's folder holds the program alone: what it opens is shared data.
+if [[ "$(ls -A /usr/lib/trovalo)" != trovalo ]]; then
+  echo "FAIL: /usr/lib/trovalo holds more than the program: $(ls -A /usr/lib/trovalo | tr '\n' ' ')"
+  exit 1
+fi
 echo "ok: installed ${#files[@]} paths"
+installed_folders() { find /usr/lib/trovalo /usr/share/trovalo | sort; }
+folders_before=$(installed_folders)
 
 # The program runs as an ordinary user, for whom the program folder cannot be written.
 mkdir -p "$work/user/home" "$work/user/config" "$work/user/tmp"
@@ -153,21 +172,37 @@ status=0
 # would refuse it.
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
   env HOME="$work/user/home" XDG_CONFIG_HOME="$work/user/config" TMPDIR="$work/user/tmp" \
-  PATH=/usr/bin:/bin \
+  PATH=/usr/games:/usr/bin:/bin \
   xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$here/install.sh" --play "$smoke" || status=1
-if [[ -e /usr/lib/trovalo/trova5.ini ]]; then
-  echo "FAIL: the program wrote into its installed folder"
+
+# Root could write into the installed folders, and must not either.
+mkdir -p "$work/root/config" "$work/root/tmp"
+env HOME="$work/root" XDG_CONFIG_HOME="$work/root/config" TMPDIR="$work/root/tmp" \
+  PATH=/usr/games:/usr/bin:/bin \
+  xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$here/install.sh" --start-and-leave || status=1
+if [[ "$(installed_folders)" != "$folders_before" ]]; then
+  echo "FAIL: the program wrote into its installed folders:"
+  diff <(echo "$folders_before") <(installed_folders) || true
   status=1
 fi
 
-DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 purge -y -qq trovalo >/dev/null
+# Removed, then purged (by dpkg: a package installed from a file and removed is no longer
+# known to apt); it has no configuration of its own to keep in between.
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove -y -qq trovalo >/dev/null
+dpkg --purge trovalo >/dev/null 2>&1
 installed=
+if dpkg-query -W -f='${Status}' trovalo 2>/dev/null | grep -q 'installed\|config-files'; then
+  echo "FAIL: dpkg still knows the package after the purge"
+  status=1
+fi
 left=()
 for path in "${files[@]}"; do
   [[ -d "$path" ]] && continue
   if [[ -e "$path" || -L "$path" ]]; then left+=("$path"); fi
 done
-[[ -e /usr/lib/trovalo ]] && left+=(/usr/lib/trovalo)
+for folder in /usr/lib/trovalo /usr/share/trovalo /usr/share/doc/trovalo; do
+  [[ -e $folder ]] && left+=("$folder")
+done
 if [[ ${#left[@]} -gt 0 ]]; then
   echo "FAIL: left behind after removal: ${left[*]}"
   status=1

@@ -14,18 +14,12 @@ if [[ -n "$report" ]]; then
   status=1
 fi
 
-# The one finding let through: the component is named "trovalo", like the program, its
-# desktop entry, its icon and its configuration folder, rather than after a reversed web
-# domain, which the project does not have. Anything else the strict check reports is a fault.
+# The strict check reports errors, warnings, infos and pedantic hints alike: any is a fault.
 report=$(appstreamcli validate --strict --no-net --no-color "$metainfo" 2>&1) || true
-findings=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v -E '^W: [^ ]+ cid-desktopapp-is-not-rdns ' || true)
-if [[ -n "$findings" ]]; then
+findings=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+if [[ -n "$findings" || "$report" != *"Validation was successful"* ]]; then
   echo "FAIL: appstreamcli validate --strict:"
-  echo "$findings"
-  status=1
-fi
-if [[ "$report" != *cid-desktopapp-is-not-rdns* && "$report" != *"Validation was successful"* ]]; then
-  echo "FAIL: appstreamcli did not validate: $report"
+  echo "$report"
   status=1
 fi
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "app/helpers.h"
 #include "app/settings.h"
@@ -325,7 +326,11 @@ void frmCheck::ShowPiece(int n, int code) {
   describeBoard();
 }
 
-void frmCheck::MouseDownTw(int, int) {
+void frmCheck::MouseDownTw(int xTw, int yTw) {
+  // Only the window's own background and the light squares refuse a click: a press on a
+  // label, the message or a key picture reaches the window too, and means nothing.
+  QWidget* on = childAt(ui::pointTw(xTw, yTw));
+  if (on != nullptr && std::find(Shape1.begin(), Shape1.end(), on) == Shape1.end()) return;
   if (GameRunning()) playSound(kUhOh);
 }
 

@@ -150,6 +150,8 @@ frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     shape->setVisible(row > Codebreaker::kRows);
     shpGuess[std::size_t(row)] = shape;
   }
+  // The cover keeps this size whatever the number of positions, however narrow the row it
+  // hides.
   shpBack = new ui::Shape(this, "shpBack", {6720, 4680, kRowWidthBase, kRowHeight},
                           vbColor(0x00FF0000), kYellow, 2);
   shpBack->setRounded(true);
@@ -227,8 +229,6 @@ void frmCode::onNewGame() {
     shpGuess[std::size_t(row)]->setGeometry(ui::rectTw(at.x(), at.y(), width, kRowHeight));
     if (row <= Codebreaker::kRows) shpGuess[std::size_t(row)]->setVisible(row == 1);
   }
-  // The cover fits the row it hides.
-  shpBack->setGeometry(shpGuess[21]->geometry());
 
   showColors(shape.colors);
   showRepeatMessage(shape.repeat);

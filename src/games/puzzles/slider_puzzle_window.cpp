@@ -3,8 +3,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,14 +15,14 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "games/puzzles/puzzle_controls.h"
+#include "games/puzzles/slider_pictures.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
-#include "ui/files.h"
 #include "ui/fonts.h"
-#include "ui/metafile.h"
 #include "ui/palette.h"
+#include "ui/picture_file.h"
 #include "ui/platform.h"
 #include "ui/twips.h"
 
@@ -185,17 +183,13 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
 }
 
 void frmSPuz::onLoad() {
-  // The metafiles beside the program, by name without extension and in capitals, sorted.
-  const QDir folder(app::AppPath());
-  QStringList names;
-  for (const QString& file : folder.entryList({QStringLiteral("*.wmf")}, QDir::Files))
-    names << file.left(file.size() - 4).toUpper();
-  names.sort();
-  names.removeDuplicates();
-  cboFiles->addItems(names);
-  // With no metafile there is nothing to choose: the Picture type shows its bare background.
-  if (!names.isEmpty()) {
-    cboFiles->setCurrentIndex(random().below(int(names.size())));
+  // The pictures that came with the program and those the user added, by name, sorted; only
+  // those that can be drawn, so that neither the list nor the random choice offers a blank.
+  for (const SliderPicture& picture : SliderPictures(app::DataPath(), UserPictureFolder()))
+    cboFiles->addItem(picture.name, picture.path);
+  // With no picture there is nothing to choose: the Picture type shows its bare background.
+  if (cboFiles->count() > 0) {
+    cboFiles->setCurrentIndex(random().below(cboFiles->count()));
     cboFilesClick();
   }
 
@@ -232,10 +226,9 @@ void frmSPuz::optTypeClick(int index) {
 }
 
 void frmSPuz::cboFilesClick() {
-  pichide_.clear();
+  pichide_ = {};
   if (cboFiles->currentIndex() < 0) return;
-  QFile file(app::AppFile(cboFiles->currentText() + QStringLiteral(".wmf")));
-  if (ui::openRegularFile(file, file.fileName())) pichide_ = file.read(8 * 1024 * 1024);
+  pichide_ = ui::readPictureFile(cboFiles->currentData().toString());
   if (type_ == 2) DrawArea();
 }
 
@@ -256,7 +249,7 @@ void frmSPuz::DrawArea() {
   QPainter p(&drawing);
   if (type_ == 2) {
     drawing.fill(kPictureBack);
-    const QImage picture = ui::renderMetafile(pichide_, size);
+    const QImage picture = ui::renderPicture(pichide_, size);
     if (!picture.isNull()) p.drawImage(0, 0, picture);
   } else {
     drawing.fill(type_ == 0 ? kBlue : QColor(128, 128, 128));

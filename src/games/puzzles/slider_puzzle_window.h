@@ -6,6 +6,7 @@
 
 #include "app/game_window.h"
 #include "games/puzzles/slider_puzzle.h"
+#include "ui/picture_file.h"
 
 class QComboBox;
 class QGroupBox;
@@ -113,7 +114,7 @@ class frmSPuz : public app::GameWindow {
   PuzzleGrid grid_;
   PieceSize piece_{964, 964, 64, 64};
   int type_ = 0;
-  QByteArray pichide_;  // the metafile last chosen
+  ui::PictureFile pichide_;  // the picture last chosen
   std::array<int, 17> shown_{};
 };
 

@@ -10,9 +10,11 @@
 
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
+#include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/svg_picture.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -160,6 +162,18 @@ TEST_F(CheckersWindow, ClicksBesideTheDarkSquaresSoundOnlyWhileAGameRuns) {
   start();
   QTest::mouseClick(light, Qt::LeftButton);
   EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav wait"});
+  EXPECT_EQ(message(), "\rYour Turn\rClick Checker");
+
+  // The window's background refuses a click too; its labels and key pictures take none.
+  fake.log.clear();
+  QTest::mouseClick(window, Qt::LeftButton, {}, ui::pointTw(100, 5000));
+  EXPECT_EQ(fake.log, QStringList{"sound uhoh.wav wait"});
+  fake.log.clear();
+  for (QWidget* quiet : std::initializer_list<QWidget*>{window->lblPlayer[0], window->lblPlayer[1],
+                                                        window->lblMessage, window->picCheck[1],
+                                                        window->picCheck[4]})
+    QTest::mouseClick(quiet, Qt::LeftButton);
+  EXPECT_TRUE(fake.log.isEmpty()) << fake.log.join(", ").toStdString();
   EXPECT_EQ(message(), "\rYour Turn\rClick Checker");
 }
 

@@ -322,6 +322,9 @@ TEST_F(CodeWindow, StopShowsTheCodeAndKeepsThePegs) {
   // A new game clears the board and covers the code again.
   start(3, 5, 1, {0.0, 0.0, 0.0});
   EXPECT_TRUE(window->shpBack->isVisible());
+  // However narrow the code's row, its cover stays as laid out.
+  EXPECT_EQ(window->shpGuess[21]->width(), ui::px(975));
+  EXPECT_EQ(window->shpBack->geometry(), ui::rectTw(6720, 4680, 1455, 495));
   EXPECT_EQ(visibleRows(), 1);
   EXPECT_EQ(shownPegs(1, 3), "...");
   EXPECT_FALSE(countsShown(1));

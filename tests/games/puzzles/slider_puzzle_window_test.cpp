@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
+#include "ui/picture_file.h"
 
 namespace {
 
@@ -194,19 +199,66 @@ TEST_F(SliderWindow, OptionsAreWrittenAsClickedAndTheSizeRecutsThePuzzle) {
   EXPECT_EQ(window->puzzle().ScrambleCount(), 27);
 }
 
-TEST_F(SliderWindow, MetafilesBesideTheProgramAreListedInCapitalsAndSorted) {
-  for (const char* name : {"zebra.wmf", "Apple.WMF", "notes.txt"}) {
-    QFile file(dir.filePath(name));
+// The pictures beside the program and in the user's folder, of every kind and fault: only those
+// that can be drawn are listed, by name as words.
+TEST_F(SliderWindow, OnlyPicturesThatCanBeDrawnAreListedFromBothFolders) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const QString pictures = data.filePath(QStringLiteral("trovalo/pictures"));
+  ASSERT_TRUE(QDir().mkpath(pictures));
+  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a metafile");
-  }
-  open(2);
+    file.write(bytes);
+  };
+  const QString balloon = QStringLiteral(TROVALO_TEST_APP_DIR "balloon.wmf");
+  ASSERT_TRUE(QFile::copy(balloon, dir.filePath("Apple.WMF")));
+  ASSERT_TRUE(QFile::copy(balloon, dir.filePath("ice_cream.wmf")));
+  write(dir.filePath("zebra.wmf"), "not a metafile");
+  write(dir.filePath("notes.txt"), "not a picture");
+  // Beside the program, only metafiles are puzzles: the other drawings there are the help's.
+  write(dir.filePath("help-star.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"/>)");
+  // A photo wider than high: red on its left third, green on the rest.
+  QImage photo(300, 200, QImage::Format_RGB32);
+  photo.fill(Qt::red);
+  QPainter(&photo).fillRect(100, 0, 200, 200, Qt::green);
+  ASSERT_TRUE(photo.save(pictures + "/my_photo.jpg", "JPEG", 95));
+  ASSERT_TRUE(photo.save(pictures + "/Garden.PNG", "PNG"));
+  write(pictures + "/house.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+        R"(<rect width="40" height="40" fill="blue"/></svg>)");
+  write(pictures + "/empty.png", {});
+  write(pictures + "/broken.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, 'x'));
+  write(pictures + "/torn.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  write(pictures + "/heavy.jpg", QByteArray(ui::kMaxPictureBytes + 1, '\xff'));
+  write(pictures + "/zebra.wmf", "still not a metafile");
+
+  open(2, 1);
+  qputenv("XDG_DATA_HOME", oldDataHome);
   QStringList listed;
   for (int i = 0; i < window->cboFiles->count(); ++i) listed << window->cboFiles->itemText(i);
-  EXPECT_EQ(listed, QStringList({"APPLE", "ZEBRA"}));
-  // A file libwmf cannot read leaves the bare background and a working puzzle.
-  EXPECT_EQ(window->picPuzzle->drawing().pixelColor(100, 100), QColor(255, 255, 192));
-  for (int l = 0; l < 24; ++l) random.push(0.0);
+  EXPECT_EQ(listed, QStringList({"APPLE", "GARDEN", "HOUSE", "ICE CREAM", "MY PHOTO"}));
+  // The window chose one of them at random, and it shows.
+  EXPECT_NE(window->picPuzzle->drawing().pixelColor(30, 128), QColor(255, 255, 192));
+
+  // A photo fills the area keeping its proportions, cut to its middle: the red third is cut
+  // down to a quarter of the width (it would be a third if the photo were stretched).
+  for (const QString& name : {QStringLiteral("MY PHOTO"), QStringLiteral("GARDEN")}) {
+    const int index = window->cboFiles->findText(name);
+    window->cboFiles->setCurrentIndex(index);
+    emit window->cboFiles->activated(index);
+    const QImage drawing = window->picPuzzle->drawing();
+    const auto near = [](QColor seen, QColor want) {
+      return std::abs(seen.red() - want.red()) < 40 && std::abs(seen.green() - want.green()) < 40 &&
+             std::abs(seen.blue() - want.blue()) < 40;
+    };
+    EXPECT_TRUE(near(drawing.pixelColor(30, 128), Qt::red)) << name.toStdString();
+    EXPECT_TRUE(near(drawing.pixelColor(75, 128), Qt::green)) << name.toStdString();
+  }
+  for (int l = 0; l < 14; ++l) random.push(0.0);
   QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
   EXPECT_TRUE(window->GameRunning());
 }
