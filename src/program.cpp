@@ -2,8 +2,13 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
+#include "app/app_path.h"
+#include "app/end_requests.h"
 #include "app/menu_window.h"
+#include "app/one_program.h"
+#include "app/settings.h"
 #include "games/register_games.h"
 #include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
@@ -17,6 +22,9 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
   // caption is meant to stand alone.
   QApplication::setApplicationName(QStringLiteral("trovalo"));
   QApplication::setDesktopFileName(QStringLiteral("trovalo"));
+  app::SetAppPath(QApplication::applicationDirPath());
+  app::OneProgram oneProgram(QFileInfo(app::SettingsFilePaths().write).absolutePath());
+  if (!oneProgram.first()) return 0;
 
   QApplication::setWindowIcon(ui::appIcon());
   ui::installAccessibility();
@@ -27,6 +35,8 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
 
   app::frmMenu menu;
   menu.Load(QApplication::applicationDirPath());
+  QObject::connect(&oneProgram, &app::OneProgram::comeForward, &app::BringForward);
+  app::ExitOnEndRequests(menu);
   if (started) started(menu);
   const int status = QApplication::exec();
   ui::setPlatform(nullptr);
