@@ -328,8 +328,11 @@ TEST_F(SettingsOnDisk, SaveReplacesALinkItselfAndLeavesWhatItPointsTo) {
     QFile::remove(file());
     ASSERT_TRUE(QFile::link(target, file()));
     EXPECT_TRUE(app::SaveSettings());
-    const QFileInfo saved(file());
-    EXPECT_FALSE(saved.isSymLink());
+    // Read only once it is a file of its own: through the link to the pipe it would wait.
+    if (QFileInfo saved(file()); saved.isSymLink() || !saved.isFile()) {
+      ADD_FAILURE() << "the link is still there";
+      continue;
+    }
     QFile f(file());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), app::FormatSettings(sample()));
