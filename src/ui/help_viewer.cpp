@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +26,28 @@ constexpr QSize kViewerMinimum{300, 180};
 
 // Twenty times the size of the help that comes with the program.
 constexpr qsizetype kMaxHelpFile = 1024 * 1024;
+// Far more than any picture of the help needs.
+constexpr qsizetype kMaxHelpPicture = 1024 * 1024;
+
+// The pictures the help shows lie beside it and are read with the same care as the help.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::ImageResource || !(name.isLocalFile() || name.scheme().isEmpty()))
+      return QTextBrowser::loadResource(type, name);
+    QString path = name.isLocalFile() ? name.toLocalFile() : name.path();
+    if (QFileInfo(path).isRelative()) {
+      const QStringList folders = searchPaths();
+      if (folders.isEmpty()) return {};
+      path = findFileNoCase(folders.first(), path);
+    }
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() > kMaxHelpPicture) return {};
+    return file.read(kMaxHelpPicture);
+  }
+};
 
 int overlapArea(const QRect& a, const QRect& b) {
   const QRect both = a.intersected(b);
@@ -109,7 +133,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(tr("Trovalo Help"));
   resize(kViewerSize);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName("helpText");
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {

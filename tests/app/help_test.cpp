@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "support/pipe_guard.h"
 #include "support/qt_printers.h"
@@ -89,6 +91,26 @@ TEST(HelpViewer, AFileThatCannotBeReadSafelyShowsTheViewersOwnMessage) {
     EXPECT_EQ(viewer.currentTopic(), QString());
     EXPECT_TRUE(viewer.shownText().contains("could not be opened"));
   }
+}
+
+TEST(HelpViewer, ShowsThePicturesBesideItAndPassesOverOnesThatCannotBeRead) {
+  ui::HelpViewer viewer;
+  viewer.showTopic(kHelpFile, 7);
+  auto* browser = viewer.findChild<QTextBrowser*>("helpText");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_FALSE(
+      browser->document()->resource(QTextDocument::ImageResource, QUrl("help-four.svg")).isNull());
+  // A pipe in a picture's place would keep the viewer waiting.
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("picture.svg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QFile help(dir.filePath("trova.hlp"));
+  ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+  help.write("<section id=\"contents\"><p>Before<img src=\"picture.svg\">after</p></section>");
+  help.close();
+  EXPECT_TRUE(
+      testing_support::endsWithoutAWriter(pipe, [&] { viewer.showTopic(help.fileName(), 0); }));
+  EXPECT_EQ(viewer.currentTopic(), "contents");
 }
 
 TEST(HelpFile, SectionsAreReadInOnePassWhateverTheyHold) {
