@@ -2,8 +2,13 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
+#include "app/app_path.h"
+#include "app/end_requests.h"
 #include "app/menu_window.h"
+#include "app/one_program.h"
+#include "app/settings.h"
 #include "games/register_games.h"
 #include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
@@ -18,6 +23,9 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
   QApplication::setApplicationName(QStringLiteral("trovalo"));
   // The desktop entry's name, which Wayland compositors match the window to.
   QApplication::setDesktopFileName(QStringLiteral("io.github.trovalo.Trovalo"));
+  app::SetAppPath(QApplication::applicationDirPath());
+  app::OneProgram oneProgram(QFileInfo(app::SettingsFilePaths().write).absolutePath());
+  if (!oneProgram.first()) return 0;
 
   QApplication::setWindowIcon(ui::appIcon());
   ui::installAccessibility();
@@ -28,6 +36,8 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
 
   app::frmMenu menu;
   menu.Load(QApplication::applicationDirPath());
+  QObject::connect(&oneProgram, &app::OneProgram::comeForward, &app::BringForward);
+  app::ExitOnEndRequests(menu);
   if (started) started(menu);
   const int status = QApplication::exec();
   ui::setPlatform(nullptr);

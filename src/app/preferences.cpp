@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 #include "app/settings.h"
@@ -88,23 +87,8 @@ void LoadPreferences() {
 
 bool SavePreferences() {
   const QString path = PreferencesFilePaths().write;
-  const QFileInfo existing(path);
-  // A link under the name is replaced by the file itself rather than written through: the
-  // file it points to is not the program's. A folder, pipe or device is left alone.
-  if (existing.isSymLink()) {
-    if (!QFile::remove(path)) return false;
-  } else if (existing.exists() && !existing.isFile()) {
-    return false;
-  }
-  QDir().mkpath(existing.absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray text = FormatPreferences(Preferences);
-  if (file.write(text) != text.size() || !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return ui::replaceFile(path, FormatPreferences(Preferences));
 }
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <tuple>
@@ -317,21 +316,8 @@ void LoadSettings() {
 
 bool SaveSettings() {
   const QString path = SettingsFilePaths().write;
-  // The save replaces what lies under the name, through a link if it is one: a pipe or a
-  // device there is not the program's to replace.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isFile()) return false;
-  QDir().mkpath(existing.absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray text = FormatSettings(Settings);
-  // A full disk may refuse the bytes only when they leave the buffer, and the commit would
-  // still put the empty temporary file in place of the old one: every byte must be out first.
-  if (file.write(text) != text.size() || !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return ui::replaceFile(path, FormatSettings(Settings));
 }
 
 }  // namespace app

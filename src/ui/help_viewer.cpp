@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +23,31 @@ namespace {
 // The viewer's natural size and the least it is shrunk to, to stand clear of its owner.
 constexpr QSize kViewerSize{620, 520};
 constexpr QSize kViewerMinimum{300, 180};
+
+// Twenty times the size of the help that comes with the program.
+constexpr qsizetype kMaxHelpFile = 1024 * 1024;
+// Far more than any picture of the help needs.
+constexpr qsizetype kMaxHelpPicture = 1024 * 1024;
+
+// The pictures the help shows lie beside it and are read with the same care as the help.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::ImageResource || !(name.isLocalFile() || name.scheme().isEmpty()))
+      return QTextBrowser::loadResource(type, name);
+    QString path = name.isLocalFile() ? name.toLocalFile() : name.path();
+    if (QFileInfo(path).isRelative()) {
+      const QStringList folders = searchPaths();
+      if (folders.isEmpty()) return {};
+      path = findFileNoCase(folders.first(), path);
+    }
+    QFile file;
+    if (!openRegularFile(file, path) || file.size() > kMaxHelpPicture) return {};
+    return file.read(kMaxHelpPicture);
+  }
+};
 
 int overlapArea(const QRect& a, const QRect& b) {
   const QRect both = a.intersected(b);
@@ -39,19 +66,60 @@ QRect keptWithin(QRect r, const QRect& area) {
 
 HelpDocument HelpDocument::read(const QString& path) {
   HelpDocument doc;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return doc;
-  const QString html = QString::fromUtf8(file.readAll());
+  // Only a regular file of reasonable size is read: a pipe would keep the viewer waiting and
+  // an endless device would fill the memory.
+  QFile file;
+  if (!openRegularFile(file, path) || file.size() > kMaxHelpFile) return doc;
+  const QByteArray bytes = file.read(kMaxHelpFile + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxHelpFile) return doc;
+  const QString html = QString::fromUtf8(bytes);
   doc.loaded = true;
-  static const QRegularExpression titleRe(QStringLiteral("<title>(.*?)</title>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-  if (auto m = titleRe.match(html); m.hasMatch()) doc.title = m.captured(1).trimmed();
-  static const QRegularExpression sectionRe(
-      QStringLiteral("<section\\s+id\\s*=\\s*\"([^\"]+)\"[^>]*>(.*?)</section>"),
-      QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
-  for (auto it = sectionRe.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    doc.sections.insert(m.captured(1), m.captured(2));
+
+  const auto cs = Qt::CaseSensitive, ci = Qt::CaseInsensitive;
+  if (const qsizetype open = html.indexOf(QLatin1String("<title>"), 0, cs); open >= 0) {
+    const qsizetype start = open + 7, close = html.indexOf(QLatin1String("</title>"), start, cs);
+    if (close >= 0) doc.title = html.mid(start, close - start).trimmed();
+  }
+
+  // Each <section id="..."> runs to the first </section> after it. The text is read once from
+  // start to end: what is searched for ahead is remembered while it still lies ahead, so that
+  // many openings without closings cost no more than one.
+  const QLatin1String openTag("<section"), closeTag("</section>");
+  qsizetype nextQuote = -1, nextGreater = -1, nextClose = -1;
+  // The first match at or after `from`, where `from` only grows: a remembered match that
+  // still lies ahead is the first one there too.
+  auto ahead = [](qsizetype& cached, qsizetype from, auto&& find) {
+    if (cached < from) cached = find(from);
+    return cached;
+  };
+  auto quoteFrom = [&](qsizetype from) { return html.indexOf(QLatin1Char('"'), from); };
+  auto greaterFrom = [&](qsizetype from) { return html.indexOf(QLatin1Char('>'), from); };
+  auto closeFrom = [&](qsizetype from) { return html.indexOf(closeTag, from, ci); };
+  auto skipSpace = [&](qsizetype i) {
+    while (i < html.size() && html.at(i).isSpace()) ++i;
+    return i;
+  };
+  qsizetype at = 0;
+  while ((at = html.indexOf(openTag, at, ci)) >= 0) {
+    const qsizetype tagEnd = at + openTag.size();
+    at = tagEnd;
+    qsizetype i = skipSpace(tagEnd);
+    if (i == tagEnd || html.mid(i, 2).compare(QLatin1String("id"), ci) != 0) continue;
+    i = skipSpace(i + 2);
+    if (i >= html.size() || html.at(i) != QLatin1Char('=')) continue;
+    i = skipSpace(i + 1);
+    if (i >= html.size() || html.at(i) != QLatin1Char('"')) continue;
+    const qsizetype idStart = i + 1;
+    const qsizetype idEnd = ahead(nextQuote, idStart, quoteFrom);
+    if (idEnd < 0) break;
+    if (idEnd == idStart) continue;
+    const qsizetype contentStart = ahead(nextGreater, idEnd + 1, greaterFrom);
+    if (contentStart < 0) break;
+    const qsizetype contentEnd = ahead(nextClose, contentStart + 1, closeFrom);
+    if (contentEnd < 0) break;
+    doc.sections.insert(html.mid(idStart, idEnd - idStart),
+                        html.mid(contentStart + 1, contentEnd - contentStart - 1));
+    at = contentEnd + closeTag.size();
   }
   return doc;
 }
@@ -65,7 +133,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(tr("Trovalo Help"));
   resize(kViewerSize);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName("helpText");
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {

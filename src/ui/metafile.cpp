@@ -11,7 +11,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 // libwmf reads the records and keeps the drawing state; this file is the device it plays
@@ -25,13 +27,99 @@ constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
 constexpr long kMaxRecords = 200000;
 constexpr double kMaxExtent = 1e6;
 
+// The work of drawing is bounded as well, so that any picture is drawn, or found unreadable,
+// in a small part of a second. The painter fills a shape row by row, and its cost in a row
+// grows about as the square of the number of edges that cross it: a polygon whose thousand
+// corners zig-zag across the picture costs more than ten thousand shapes side by side. Each
+// shape is charged that way, in the pixels of the picture, before it is drawn.
+constexpr int kMaxShapePoints = 16384;
+constexpr long kMaxShapes = 50000;
+// The pictures that come with the program cost a twentieth of this at the size of the board.
+constexpr double kMaxWork = 5e5;
+
 struct Device {
   QPainter* painter = nullptr;
   long records = 0;
+  // Where a unit of the picture falls on its rows.
+  double top = 0, rowsPerUnit = 1, pixelsPerUnit = 1;
+  int rows = 0;
+  long shapes = 0;
+  double work = 0;
+  bool overBudget = false;
+  std::vector<int> crossings;  // per row, the change in edges crossing it
 };
 
 Device& device(wmfAPI* api) {
   return *static_cast<Device*>(api->device_data);
+}
+
+// Charges the painter's passes over a shape before it is drawn; false, and the whole picture
+// is refused, once the picture has cost more than a picture may.
+class Charge {
+ public:
+  explicit Charge(Device& dev) : dev_(dev) { dev_.crossings.assign(std::size_t(dev_.rows) + 1, 0); }
+
+  // `count` edges crossing every row from `y0` to `y1`, in the picture's units, widened by
+  // `margin` pixels each way.
+  void span(double y0, double y1, int count, double margin = 0) {
+    if (y1 < y0) std::swap(y0, y1);
+    double a = (y0 - dev_.top) * dev_.rowsPerUnit - margin;
+    double b = (y1 - dev_.top) * dev_.rowsPerUnit + margin;
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+      a = 0;
+      b = dev_.rows;
+    }
+    const int first = int(std::clamp(std::floor(a), 0.0, double(dev_.rows)));
+    const int last = int(std::clamp(std::ceil(b) + 1, 0.0, double(dev_.rows)));
+    if (first >= last) return;
+    dev_.crossings[std::size_t(first)] += count;
+    dev_.crossings[std::size_t(last)] -= count;
+  }
+  // The edges of an outline through `points`, closed or not; a pen of `penWidth` units
+  // strokes it as an outline of its own, rounded at every corner.
+  void outline(const wmfD_Coord* points, int count, bool closed, bool fill, double penWidth) {
+    const double margin = penWidth * dev_.pixelsPerUnit / 2;
+    for (int i = 0; i + 1 < count + (closed ? 1 : 0); ++i) {
+      const double y0 = points[i].y, y1 = points[(i + 1) % count].y;
+      if (fill) span(y0, y1, 1);
+      if (penWidth >= 0) span(y0, y1, 2, margin);
+    }
+    if (penWidth >= 0 && margin > 1) {
+      for (int i = 0; i < count; ++i) span(points[i].y, points[i].y, 2, margin);
+    }
+    points_ += count;
+  }
+  // A box's outline: an ellipse, an arc, a rectangle.
+  void box(double y0, double y1, bool fill, double penWidth) {
+    if (fill) span(y0, y1, 2);
+    if (penWidth >= 0) span(y0, y1, 4, penWidth * dev_.pixelsPerUnit / 2);
+    points_ += 4;
+  }
+
+  bool admit() {
+    if (dev_.overBudget) return false;
+    double work = double(points_);
+    long running = 0;
+    for (int row = 0; row < dev_.rows; ++row) {
+      running += dev_.crossings[std::size_t(row)];
+      work += double(running) * double(running) + double(running);
+    }
+    dev_.work += work;
+    if (points_ > kMaxShapePoints || ++dev_.shapes > kMaxShapes || dev_.work > kMaxWork)
+      dev_.overBudget = true;
+    return !dev_.overBudget;
+  }
+
+ private:
+  Device& dev_;
+  long points_ = 0;
+};
+
+// The width of the device context's pen in the picture's units, or -1 for no pen.
+double penWidthOf(wmfDC* dc) {
+  const wmfPen* pen = dc->pen;
+  if (pen == nullptr || (pen->lopnStyle & PS_STYLE_MASK) == PS_NULL) return -1;
+  return std::max(0.0, (pen->width + pen->height) / 2);
 }
 
 QColor colorOf(const wmfRGB& rgb) {
@@ -90,6 +178,9 @@ QRectF rectOf(const wmfD_Coord& tl, const wmfD_Coord& br) {
 }
 
 void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc) {
+  Charge charge(device(api));
+  charge.box(arc->TL.y, arc->BR.y, true, penWidthOf(arc->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   applyDc(p, arc->dc, true);
   p.drawEllipse(rectOf(arc->TL, arc->BR));
@@ -98,6 +189,9 @@ void drawEllipse(wmfAPI* api, wmfDrawArc_t* arc) {
 // Arcs run counter-clockwise from the start point's angle to the end point's.
 enum class ArcKind { Arc, Pie, Chord };
 void drawArcOf(wmfAPI* api, wmfDrawArc_t* arc, ArcKind kind) {
+  Charge charge(device(api));
+  charge.box(arc->TL.y, arc->BR.y, kind != ArcKind::Arc, penWidthOf(arc->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   const QRectF box = rectOf(arc->TL, arc->BR);
   if (box.width() <= 0 || box.height() <= 0) return;
@@ -131,6 +225,10 @@ void drawArc(wmfAPI* api, wmfDrawArc_t* arc) {
 }
 
 void drawLine(wmfAPI* api, wmfDrawLine_t* line) {
+  Charge charge(device(api));
+  const wmfD_Coord ends[] = {line->from, line->to};
+  charge.outline(ends, 2, false, false, penWidthOf(line->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   applyDc(p, line->dc, false);
   p.drawLine(pointOf(line->from), pointOf(line->to));
@@ -148,18 +246,31 @@ Qt::FillRule fillRuleOf(wmfDC* dc) {
 }
 
 void polyLine(wmfAPI* api, wmfPolyLine_t* line) {
+  Charge charge(device(api));
+  charge.outline(line->pt, line->count, false, false, penWidthOf(line->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   applyDc(p, line->dc, false);
   p.drawPolyline(polygonOf(line->pt, line->count));
 }
 
 void drawPolygon(wmfAPI* api, wmfPolyLine_t* line) {
+  Charge charge(device(api));
+  charge.outline(line->pt, line->count, true, true, penWidthOf(line->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   applyDc(p, line->dc, true);
   p.drawPolygon(polygonOf(line->pt, line->count), fillRuleOf(line->dc));
 }
 
 void drawPolyPolygon(wmfAPI* api, wmfPolyPoly_t* poly) {
+  // All the polygons are filled and stroked as one shape.
+  Charge charge(device(api));
+  for (int i = 0; i < poly->npoly; ++i) {
+    if (poly->pt[i] == nullptr || poly->count[i] < 2) continue;
+    charge.outline(poly->pt[i], poly->count[i], true, true, penWidthOf(poly->dc));
+  }
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   QPainterPath path;
   path.setFillRule(fillRuleOf(poly->dc));
@@ -173,6 +284,9 @@ void drawPolyPolygon(wmfAPI* api, wmfPolyPoly_t* poly) {
 }
 
 void drawRectangle(wmfAPI* api, wmfDrawRectangle_t* rect) {
+  Charge charge(device(api));
+  charge.box(rect->TL.y, rect->BR.y, true, penWidthOf(rect->dc));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   applyDc(p, rect->dc, true);
   const QRectF box = rectOf(rect->TL, rect->BR);
@@ -184,6 +298,9 @@ void drawRectangle(wmfAPI* api, wmfDrawRectangle_t* rect) {
 }
 
 void drawPixel(wmfAPI* api, wmfDrawPixel_t* pixel) {
+  Charge charge(device(api));
+  charge.box(pixel->pt.y, pixel->pt.y + pixel->pixel_height, true, -1);
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   p.fillRect(QRectF(pointOf(pixel->pt), QSizeF(pixel->pixel_width, pixel->pixel_height)),
              colorOf(pixel->color));
@@ -205,6 +322,13 @@ QFont fontOf(const wmfFont* font, double height) {
 // The text starts at the point on its base line; libwmf has already applied the alignment.
 void drawText(wmfAPI* api, wmfDrawText_t* text) {
   if (text->str == nullptr || text->font_height <= 0) return;
+  // A letter is a few outlines as tall as the font; turned, the line may cross every row.
+  Charge charge(device(api));
+  const double length = double(std::strlen(text->str));
+  const bool turned = text->dc->font != nullptr && text->dc->font->lfEscapement != 0;
+  const double reach = text->font_height * (turned ? length + 1 : 1);
+  charge.span(text->pt.y - reach, text->pt.y + reach, int(std::min(length * 8, 1e6)));
+  if (!charge.admit()) return;
   QPainter& p = *device(api).painter;
   p.save();
   p.setFont(fontOf(text->dc->font, text->font_height));
@@ -276,10 +400,11 @@ void installDevice(wmfAPI* api) {
   api->font_data = fonts;
 }
 
-// Called after every record: a file that never ends is cut off.
+// Called after every record: a file that never ends is cut off, and so is one that has drawn
+// more than a picture may.
 int countRecord(void* context, float) {
   auto* dev = static_cast<Device*>(context);
-  return ++dev->records > kMaxRecords ? 1 : 0;
+  return ++dev->records > kMaxRecords || dev->overBudget ? 1 : 0;
 }
 
 // The header names the largest record, and libwmf sets that much memory aside before it reads
@@ -341,9 +466,15 @@ QImage renderMetafile(const QByteArray& bytes, QSize size) {
   painter.translate(-box.TL.x, -box.TL.y);
   dev.painter = &painter;
   dev.records = 0;
+  dev.shapes = 0;
+  dev.work = 0;
+  dev.top = box.TL.y;
+  dev.rows = size.height();
+  dev.rowsPerUnit = size.height() / h;
+  dev.pixelsPerUnit = std::max(size.width() / w, size.height() / h);
   const wmf_error_t played = wmf_play(api, 0, &box);
   painter.end();
-  if (played != wmf_E_None) return {};
+  if (played != wmf_E_None || dev.overBudget) return {};
   return picture;
 }
 

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
+#include "support/pipe_guard.h"
 #include "support/qt_printers.h"
 #include "ui/help_viewer.h"
 
@@ -61,6 +67,70 @@ TEST(HelpViewer, ReportsAMissingFileOrTopicInItself) {
   viewer.showTopic(kHelpFile, 15);
   EXPECT_EQ(viewer.currentTopic(), QString());
   EXPECT_TRUE(viewer.shownText().contains("has no topic \"topic-15\""));
+}
+
+TEST(HelpViewer, AFileThatCannotBeReadSafelyShowsTheViewersOwnMessage) {
+  // Under the help file's name: a pipe nobody writes to (it would wait for ever), a link to
+  // an endless device, a file far larger than any help, a folder.
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("pipe.hlp"), zero = dir.filePath("zero.hlp"),
+                huge = dir.filePath("huge.hlp"), folder = dir.filePath("folder.hlp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<section id=\"contents\">");
+    ASSERT_TRUE(f.resize(qint64(4) << 30));  // sparse: takes no room on the disk
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.hlp"));
+  for (const QString& file : {pipe, zero, huge, folder}) {
+    SCOPED_TRACE(file.toStdString());
+    ui::HelpViewer viewer;
+    EXPECT_TRUE(testing_support::endsWithoutAWriter(pipe, [&] { viewer.showTopic(file, 0); }));
+    EXPECT_EQ(viewer.currentTopic(), QString());
+    EXPECT_TRUE(viewer.shownText().contains("could not be opened"));
+  }
+}
+
+TEST(HelpViewer, ShowsThePicturesBesideItAndPassesOverOnesThatCannotBeRead) {
+  ui::HelpViewer viewer;
+  viewer.showTopic(kHelpFile, 7);
+  auto* browser = viewer.findChild<QTextBrowser*>("helpText");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_FALSE(
+      browser->document()->resource(QTextDocument::ImageResource, QUrl("help-four.svg")).isNull());
+  // A pipe in a picture's place would keep the viewer waiting.
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("picture.svg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QFile help(dir.filePath("trova.hlp"));
+  ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+  help.write("<section id=\"contents\"><p>Before<img src=\"picture.svg\">after</p></section>");
+  help.close();
+  EXPECT_TRUE(
+      testing_support::endsWithoutAWriter(pipe, [&] { viewer.showTopic(help.fileName(), 0); }));
+  EXPECT_EQ(viewer.currentTopic(), "contents");
+}
+
+TEST(HelpFile, SectionsAreReadInOnePassWhateverTheyHold) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("trova.hlp");
+  QByteArray text =
+      "<title> Help </title><SECTION id = \"contents\" class=\"x\">C</Section>"
+      "<section>no id</section><section id=\"\">empty id</section><sectionid=\"a\">glued"
+      "</section><section id=\"topic-1\">one <b>bold</b></section>";
+  // A megabyte of openings with no closing after them: each would look for one to the end.
+  while (text.size() < 1000 * 1000) text += "<section id=\"x\">";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+  f.close();
+  const ui::HelpDocument doc = ui::HelpDocument::read(path);
+  ASSERT_TRUE(doc.loaded);
+  EXPECT_EQ(doc.title, "Help");
+  const QMap<QString, QString> expected{{"contents", "C"}, {"topic-1", "one <b>bold</b>"}};
+  EXPECT_EQ(doc.sections, expected);
 }
 
 TEST(HelpViewer, StandsBesideTheWindowThatAskedForItOnTheScreen) {

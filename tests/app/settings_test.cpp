@@ -309,14 +309,54 @@ TEST_F(SettingsOnDisk, APipeOrADeviceUnderTheFilesNameLoadsDefaults) {
   EXPECT_EQ(app::Settings, SettingsRecord{});
 }
 
-TEST_F(SettingsOnDisk, SaveDoesNotWriteThroughALinkToAPipeOrADevice) {
-  // A pipe stands in for a device, which would be replaced just the same.
-  const QString pipe = dir.filePath("pipe");
+TEST_F(SettingsOnDisk, SaveReplacesALinkItselfAndLeavesWhatItPointsTo) {
+  // Anyone who can write in the folder may plant a link under the file's name: to a file of
+  // someone else's, to a name that does not exist yet, to a pipe standing in for a device.
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath("precious.txt");
+  const QString nowhere = elsewhere.filePath("not-yet.txt");
+  const QString pipe = elsewhere.filePath("pipe");
+  const QByteArray precious = "someone else's work\n";
+  {
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(precious);
+  }
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-  ASSERT_TRUE(QFile::link(pipe, file()));
-  EXPECT_FALSE(app::SaveSettings());
-  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was replaced by a file";
-  EXPECT_TRUE(QFileInfo(file()).isSymLink());
+  for (const QString& target : {victim, nowhere, pipe}) {
+    SCOPED_TRACE(target.toStdString());
+    QFile::remove(file());
+    ASSERT_TRUE(QFile::link(target, file()));
+    EXPECT_TRUE(app::SaveSettings());
+    // Read only once it is a file of its own: through the link to the pipe it would wait.
+    if (QFileInfo saved(file()); saved.isSymLink() || !saved.isFile()) {
+      ADD_FAILURE() << "the link is still there";
+      continue;
+    }
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), app::FormatSettings(sample()));
+  }
+  QFile f(victim);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), precious);
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"trova5.ini"})
+      << "no temporary file is left beside it";
+  EXPECT_EQ(
+      QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+      QStringList({"pipe", "precious.txt"}));
+}
+
+TEST_F(SettingsOnDisk, SaveKeepsTheOldFilesPermissions) {
+  write("old");
+  ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0600), 0);
+  ASSERT_TRUE(app::SaveSettings());
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "the settings file stays private to its owner";
 }
 
 TEST_F(SettingsOnDisk, LongNamesAndMegabytesOfFurtherItemsLoad) {

@@ -10,13 +10,17 @@
 //
 // Usage: trovalo_monkey [--seed N] [--events N] [--seconds S] [--only NAME]...
 // The executable must lie in a program folder (sounds, help and pictures beside it), under a
-// display server with the XTEST extension and no window manager.
+// display server with the XTEST extension and no window manager. It adds hostile files of its
+// own to that folder (see plantHostileFiles): use a copy of the folder.
 #include <X11/keysym.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
@@ -304,6 +308,10 @@ class Monkey {
   // back: dialogs by Escape or a button, the game window by Stop and Exit.
   bool leaveToMenu() {
     for (int round = 0; round < 40 && isRunning(); ++round) {
+      if (dismissPopup()) {
+        std::this_thread::sleep_for(50ms);
+        continue;
+      }
       const Scene s = settle(false);
       if (s.helpOpen) closeHelp();
       switch (s.front) {
@@ -333,12 +341,38 @@ class Monkey {
     return false;
   }
 
-  void closeHelp() {
-    // The viewer is an ordinary window: its title bar's close button is always there.
-    onProgram([] {
-      if (ui::HelpViewer* help = helpViewer()) help->close();
-      return true;
+  // A popup (a menu, a list dropped down) takes every key and click until it goes: Escape
+  // closes it, as it would for a user. True when there was one.
+  bool dismissPopup() {
+    const auto at = onProgram([] {
+      QWidget* popup = QApplication::activePopupWidget();
+      return popup ? screenRect(popup).center() : QPoint(-1, -1);
     });
+    if (!at || at->x() < 0) return false;
+    moveTo(*at);
+    key(XK_Escape);
+    return true;
+  }
+
+  // Closes the help viewer as its reader would: whatever popup it opened first, then its own
+  // Close button.
+  void closeHelp() {
+    for (int round = 0; round < 20 && isRunning(); ++round) {
+      if (dismissPopup()) {
+        std::this_thread::sleep_for(50ms);
+        continue;
+      }
+      const auto close = onProgram([] {
+        ui::HelpViewer* help = helpViewer();
+        auto* button =
+            help ? help->findChild<QAbstractButton*>(QStringLiteral("cmdClose")) : nullptr;
+        return button && button->isVisible() ? screenRect(button).center() : QPoint(-1, -1);
+      });
+      if (!close || close->x() < 0) return;
+      click(*close);
+      if (waitFor([](const Scene& s) { return !s.helpOpen; }, true, 2s)) return;
+    }
+    if (isRunning()) fail("the help viewer could not be closed by its Close button");
   }
 
   // --- Phases ---
@@ -411,8 +445,8 @@ class Monkey {
       if (s.front == Scene::Front::Dialog && s.name != lastDialog) ++current_.dialogs;
       lastDialog = s.front == Scene::Front::Dialog ? s.name : QString();
       if (s.helpOpen && !help) {
-        // Help asked for from a game: the viewer stands beside the window; close it as its
-        // title bar would, so the keys keep going to the game.
+        // Help asked for from a game: the viewer stands beside the window; close it by its
+        // own button, so the keys keep going to the game.
         ++current_.help;
         closeHelp();
         continue;
@@ -563,6 +597,46 @@ bool settingsWellFormed() {
   return true;
 }
 
+// Files that may lie in a program folder beside the program's own, which must neither hang
+// nor stall it: a picture that would take seconds to draw, and, for odd seeds (even ones
+// read the real help), a help file that is a pipe nobody writes to.
+void plantHostileFiles(const QString& folder, std::uint64_t seed) {
+  std::vector<std::uint16_t> words;
+  auto record = [&words](std::uint16_t function, const std::vector<std::uint16_t>& params) {
+    const auto size = std::uint32_t(3 + params.size());
+    words.insert(words.end(), {std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16), function});
+    words.insert(words.end(), params.begin(), params.end());
+  };
+  constexpr std::uint16_t kExtent = 1000, kCorners = 6000;
+  record(0x020B, {0, 0});              // SETWINDOWORG
+  record(0x020C, {kExtent, kExtent});  // SETWINDOWEXT
+  record(0x02FC, {0, 0x00FF, 0, 0});   // CREATEBRUSHINDIRECT, red
+  record(0x012D, {0});                 // SELECTOBJECT
+  std::vector<std::uint16_t> corners{kCorners};
+  std::mt19937 engine(1);
+  for (int i = 0; i < 2 * kCorners; ++i) corners.push_back(std::uint16_t(engine() % kExtent));
+  record(0x0324, corners);  // POLYGON
+  record(0x0000, {});       // EOF
+  const auto total = std::uint32_t(9 + words.size());
+  const auto largest = std::uint32_t(3 + corners.size());
+  std::vector<std::uint16_t> file{0xCDD7, 0x9AC6, 0, 0, 0, kExtent, kExtent, 1440, 0, 0};
+  std::uint16_t sum = 0;
+  for (const std::uint16_t w : file) sum ^= w;
+  file.push_back(sum);
+  file.insert(file.end(), {1, 9, 0x0300, std::uint16_t(total & 0xFFFF), std::uint16_t(total >> 16),
+                           1, std::uint16_t(largest & 0xFFFF), std::uint16_t(largest >> 16), 0});
+  file.insert(file.end(), words.begin(), words.end());
+  QFile picture(QDir(folder).filePath(QStringLiteral("ZIGZAG.wmf")));
+  if (picture.open(QIODevice::WriteOnly)) {
+    for (const std::uint16_t w : file) picture.write(QByteArray{char(w & 0xFF), char(w >> 8)});
+  }
+  if (seed % 2 == 1) {
+    const QString help = QDir(folder).filePath(QStringLiteral("trova.hlp"));
+    QFile::remove(help);
+    ::mkfifo(QFile::encodeName(help).constData(), 0600);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -575,6 +649,7 @@ int main(int argc, char** argv) {
   std::printf("monkey: seed %llu, at most %d events or %.0f s a phase\n",
               static_cast<unsigned long long>(options->seed), options->events, options->seconds);
   std::fflush(stdout);
+  plantHostileFiles(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath(), options->seed);
   std::unique_ptr<Monkey> monkey;
   int qtArgc = 1;
   const int status = trovalo::runProgram(qtArgc, argv, [&](app::frmMenu& menu) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program with a hand-written settings file, leaves it by the Exit button and
-# then by the window's close request, and checks the settings file it wrote each time.
+# Starts the program with a hand-written settings file, leaves it by the Exit button, by the
+# window's close request, and by the signals a desktop session sends at logout (once from the
+# menu, once from a game's window), and checks the settings file it wrote each time.
 # Usage: menu_exit.sh PROGRAM SEND_CLOSE SOURCE_DIR
 set -euo pipefail
 program=$1 send_close=$2 here=$3
@@ -13,7 +14,7 @@ on_display "$@"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run_once() {  # how: exit | close
+run_once() {  # how: exit | close | term | hup
   local how=$1 folder=$work/$1
   mkdir -p "$folder"
   cp "$program" "$folder/trovalo"
@@ -25,12 +26,17 @@ run_once() {  # how: exit | close
   if [[ -z "$wid" ]]; then
     echo "FAIL($how): the menu did not show"; kill "$pid" 2>/dev/null; return 1
   fi
-  if [[ $how == exit ]]; then
+  case $how in
     # The Exit button: 1560,3240 twips, 630 x 615, i.e. centre at (125, 236) pixels.
-    xdotool mousemove --window "$wid" 125 236 click 1
-  else
-    "$send_close" "$wid"
-  fi
+    exit) xdotool mousemove --window "$wid" 125 236 click 1 ;;
+    close) "$send_close" "$wid" ;;
+    term) kill -TERM "$pid" ;;
+    hup)
+      local menu
+      open_drop_four
+      kill -HUP "$pid"
+      ;;
+  esac
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -50,4 +56,6 @@ run_once() {  # how: exit | close
 status=0
 run_once exit || status=1
 run_once close || status=1
+run_once term || status=1
+run_once hup || status=1
 exit $status

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +45,9 @@ class Fixture {
     record(0x061C, {u(h), u(w), u(b), u(r), u(t), u(l)});
   }
   void polygon(std::initializer_list<std::pair<int, int>> points) {
+    polygon(std::vector<std::pair<int, int>>(points));
+  }
+  void polygon(const std::vector<std::pair<int, int>>& points) {
     std::vector<std::uint16_t> params{std::uint16_t(points.size())};
     for (auto [x, y] : points) {
       params.push_back(u(x));
@@ -81,9 +86,8 @@ class Fixture {
     records.insert(records.end(), {3, 0, 0});  // EOF
     const std::uint32_t size = std::uint32_t(9 + records.size());
     const std::uint32_t claimed = claimedMaxRecord_ ? claimedMaxRecord_ : maxRecord_;
-    head.insert(head.end(),
-                {1, 9, 0x0300, std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16), 4,
-                 std::uint16_t(claimed & 0xFFFF), std::uint16_t(claimed >> 16), 0});
+    head.insert(head.end(), {1, 9, 0x0300, std::uint16_t(size & 0xFFFF), std::uint16_t(size >> 16),
+                             4, std::uint16_t(claimed & 0xFFFF), std::uint16_t(claimed >> 16), 0});
     head.insert(head.end(), records.begin(), records.end());
     QByteArray out;
     for (std::uint16_t w : head) out.append(char(w & 0xFF)).append(char(w >> 8));
@@ -187,6 +191,52 @@ TEST(Metafile, AHeaderClaimingARecordLargerThanTheFileGivesNoPicture) {
   f.ellipse(0, 0, 100, 100);
   f.claimLargestRecord(20);
   EXPECT_FALSE(renderMetafile(f.bytes(), {50, 50}).isNull());
+}
+
+// Corners at random all over the picture: every edge crosses a good part of it.
+std::vector<std::pair<int, int>> zigZag(int corners, int extent, unsigned seed) {
+  std::mt19937 engine(seed);
+  std::vector<std::pair<int, int>> points;
+  for (int i = 0; i < corners; ++i)
+    points.emplace_back(int(engine() % unsigned(extent)), int(engine() % unsigned(extent)));
+  return points;
+}
+
+TEST(Metafile, APictureTooCostlyToDrawGivesNoPicture) {
+  // Each would keep the program busy for seconds at the size of the board: one shape of
+  // thousands of corners across the picture, or thousands of shapes of a few dozen.
+  Fixture one(1000);
+  one.fill(qRgb(255, 0, 0));
+  one.polygon(zigZag(6000, 1000, 1));
+  Fixture many(1000);
+  many.fill(qRgb(255, 0, 0));
+  for (unsigned i = 0; i < 3000; ++i) many.polygon(zigZag(20, 1000, i));
+  for (const Fixture* f : {&one, &many})
+    EXPECT_TRUE(renderMetafile(f->bytes(), {257, 257}).isNull());
+}
+
+TEST(Metafile, ThePicturesThatComeWithTheProgramAndBusyOnesAreDrawn) {
+  const QDir folder(QStringLiteral(TROVALO_TEST_APP_DIR));
+  const QStringList pictures = folder.entryList({QStringLiteral("*.wmf")}, QDir::Files);
+  ASSERT_FALSE(pictures.isEmpty());
+  for (const QString& name : pictures) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const QSize size : {QSize(257, 257), QSize(48, 48)})
+      EXPECT_FALSE(renderMetafile(bytes, size).isNull()) << name.toStdString();
+  }
+  // Hundreds of small shapes, and a few larger ones, as a detailed drawing has.
+  Fixture busy(1000);
+  for (int i = 0; i < 400; ++i) {
+    busy.fill(qRgb(i % 256, 100, 200));
+    const int x = (i * 37) % 950, y = (i * 91) % 950;
+    busy.polygon({{x, y}, {x + 40, y + 5}, {x + 45, y + 40}, {x + 3, y + 45}});
+    busy.ellipse(x, y, x + 50, y + 30);
+  }
+  busy.fill(qRgb(0, 0, 255));
+  busy.polygon(zigZag(40, 1000, 9));
+  EXPECT_FALSE(renderMetafile(busy.bytes(), {257, 257}).isNull());
 }
 
 }  // namespace
