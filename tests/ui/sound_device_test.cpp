@@ -7,9 +7,15 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -138,6 +144,81 @@ bool playsWithinLittleMemory(const QByteArray& image) {
   EXPECT_NE(WEXITSTATUS(status), 2) << "the silent sound device did not open";
   EXPECT_NE(WEXITSTATUS(status), 3) << "the memory limit could not be set";
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A sound server of the test's own, playing into a null sink, which the sound device is
+// pointed at; `ok()` is false when the machine has no server program to start.
+class PrivateSoundServer {
+ public:
+  PrivateSoundServer() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty() ||
+        !dir_.isValid()) {
+      return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+    server_.setProcessEnvironment(env);
+    server_.setStandardErrorFile(QProcess::nullDevice());
+    server_.start(program,
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--load=module-null-sink"),
+                   QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 "
+                                  "socket=") +
+                       socket()});
+    ok_ = waitFor([&] { return QFile::exists(socket()); });
+    if (ok_) qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket()));
+  }
+  ~PrivateSoundServer() {
+    qunsetenv("PULSE_SERVER");
+    server_.kill();
+    server_.waitForFinished();
+  }
+  bool ok() const { return ok_; }
+  // The streams the server plays for its clients.
+  int streams() {
+    QProcess list;
+    list.start(QStringLiteral("pactl"),
+               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    list.waitForFinished();
+    return int(list.readAllStandardOutput().count('\n'));
+  }
+  // Polls `done` for up to 10 s.
+  static bool waitFor(const std::function<bool()>& done) {
+    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(20)) {
+      if (done()) return true;
+    }
+    return done();
+  }
+
+ private:
+  QString socket() const { return dir_.filePath(QStringLiteral("native")); }
+  QTemporaryDir dir_;
+  QProcess server_;
+  bool ok_ = false;
+};
+
+TEST(SoundDevice, OnASoundServerASoundPlaysToItsEndOrIsCutOffAndNothingStaysWhenClosed) {
+  PrivateSoundServer server;
+  if (!server.ok()) GTEST_SKIP() << "no sound server to start";
+  const QByteArray sound = wave(22050 / 4, 22050 / 2);
+  ui::SoundDevice device("test");
+  device.open();
+  ASSERT_TRUE(device.isOpen());
+  EXPECT_NEAR(device.play(sound), 0.25, 0.001);
+  EXPECT_TRUE(device.playing());
+  EXPECT_EQ(server.streams(), 1);
+  EXPECT_TRUE(PrivateSoundServer::waitFor([&] { return !device.playing(); }))
+      << "still playing after 10 s";
+  // The next one, cut off by a stop.
+  EXPECT_NEAR(device.play(sound), 0.25, 0.001);
+  EXPECT_TRUE(device.playing());
+  device.stop();
+  EXPECT_FALSE(device.playing());
+  device.close();
+  EXPECT_TRUE(PrivateSoundServer::waitFor([&] { return server.streams() == 0; }))
+      << "the server still plays a stream of the closed device";
 }
 
 TEST(SoundDevice, ADataChunkClaimingMoreThanTheFileHoldsPlaysWhatIsThere) {
