@@ -232,7 +232,7 @@ struct SoundDevice::Pulse {
     context = pa.ContextNew(pa.GetApi(loop), name.constData());
     if (context == nullptr) return false;
     pa.ContextSetStateCallback(context, &Pulse::changed, this);
-    // Never starts a server of its own: without one the program plays in silence.
+    // Never starts a server of its own: without one, SDL plays or the sounds are silent.
     if (pa.ContextConnect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
     if (pa.MainloopStart(loop) < 0) return false;
     pa.Lock(loop);
@@ -259,13 +259,6 @@ struct SoundDevice::Pulse {
     const bool ok = pa.ContextGetState(context) == PA_CONTEXT_READY;
     pa.Unlock(loop);
     return ok;
-  }
-
-  bool hasStream() {
-    pa.Lock(loop);
-    const bool has = stream != nullptr;
-    pa.Unlock(loop);
-    return has;
   }
 
   static pa_sample_spec specOf(const WaveSamples& what) {
