@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up with a settings file followed by megabytes of further items, against a plain one:
-# milliseconds from process start to the menu shown, and the program's peak resident memory.
+# milliseconds from process start to the menu mapped (the X server's MapNotify), and the
+# program's peak resident memory within 3 s of that.
 # Usage: bench/settings_load.sh [BUILD_DIR] [MEGABYTES]   (default: build, 20)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +17,7 @@ export SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$build/bin/trovalo" "$work/trovalo"
+cc -O2 "$top/bench/map_time.c" -o "$work/map_time" -lX11
 plain=$top/tests/smoke/expected.ini
 cp "$plain" "$work/plain.ini"
 {
@@ -25,16 +27,10 @@ cp "$plain" "$work/plain.ini"
 
 measure() {  # file
   cp "$1" "$work/trova5.ini"
-  local start menu pid
-  start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/rss" "$work/trovalo" &
-  pid=$!
-  menu=$(timeout 120 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' | head -1)
-  local shown=$((($(date +%s%N) - start) / 1000000))
-  xdotool mousemove --window "$menu" 125 236 click 1
-  wait "$pid"
+  local shown peak
+  read -r shown _ _ _ peak < <("$work/map_time" "$work/trovalo")
   printf '%-22s %10s %12.1f\n' "$(basename "$1") ($(($(stat -c %s "$1") / 1024)) KiB)" "$shown" \
-    "$(echo "$(cat "$work/rss") / 1024" | bc -l)"
+    "$(echo "$peak / 1024" | bc -l)"
 }
 printf '%-22s %10s %12s\n' "settings file" "menu (ms)" "peak (MiB)"
 measure "$work/plain.ini"

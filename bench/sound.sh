@@ -3,16 +3,17 @@
 # What sound costs, this tree against an earlier commit, side by side in one run under a
 # virtual display:
 #  - idle: CPU of the program (and of the sound server) and their wake-ups per second over
-#    10 s while a two-player Drop Four window waits for the player after one move, with a
-#    sound server (PulseAudio playing into a null sink) and with no sound device at all;
-#    also the lines the program wrote on stderr meanwhile;
+#    10 s while a two-player Drop Four window waits for the player, after one move and with no
+#    sound played yet since it opened, with a sound server (PulseAudio playing into a null
+#    sink) and with no sound device at all; also the lines the program wrote on stderr;
 #  - click-to-sound: milliseconds from a synthetic click on a full column (which answers with
 #    "uhoh.wav" at once) to the first loud sample on the null sink's monitor, when the last
 #    sound has just ended ("hot"), after 4 s of nothing with the pointer moved onto the window
 #    300 ms before the click ("idle, moved"), and after 4 s with only the click ("idle, click");
-#  - dropouts: 20 clicks 0.8 s apart recorded from the monitor; a sound that comes out longer
-#    than the file's (first to last loud sample, by more than 1 ms) had silence put into it
-#    because the program fed the server too late, which is heard as a crackle.
+#  - dropouts: 40 clicks 0.8 s apart recorded from the monitor while two busy loops keep both
+#    cores of the machine busy; a sound that comes out longer than the file's (first to last
+#    loud sample, by more than 1 ms) had silence put into it because the program fed the
+#    server too late, which is heard as a crackle.
 # Usage: bench/sound.sh [BASE_COMMIT] [RUNS]
 # BEFORE_BIN and AFTER_BIN, when set, name bin/ folders already built from the two trees.
 set -euo pipefail
@@ -124,10 +125,12 @@ used() {  # before-file after-file seconds
     END {printf "%.2f %.0f\n", c / secs / 1e7, s / secs}' "$1" "$2"
 }
 
-idle() {  # label bin server device
+idle() {  # label bin server device move|none
   open_four "$2" "$3"
-  xdotool mousemove --window "$wid" 32 20 click 1 # one piece falls, a sound a row
-  sleep 5                                         # the fall ends; the pointer is left alone
+  if [[ $5 == move ]]; then
+    xdotool mousemove --window "$wid" 32 20 click 1 # one piece falls, a sound a row
+  fi
+  sleep 5 # the fall ends; the pointer is left alone
   threads "$app" >"$work/app0"
   threads "$server_pid" >"$work/server0"
   sleep 10
@@ -135,7 +138,7 @@ idle() {  # label bin server device
   threads "$server_pid" >"$work/server1"
   read -r cpu wakeups < <(used "$work/app0" "$work/app1" 10)
   read -r server serverWakeups < <(used "$work/server0" "$work/server1" 10)
-  printf '%-8s %-8s %8s %10s %11s %10s %7s\n' "$1" "$4" "$cpu" "$wakeups" "$server" \
+  printf '%-8s %-8s %-6s %8s %10s %11s %10s %7s\n' "$1" "$4" "$5" "$cpu" "$wakeups" "$server" \
     "$serverWakeups" "$(grep -c . "$err" || true)"
   close_app
 }
@@ -166,11 +169,17 @@ latency() {  # label bin
   PULSE_SERVER=$with_device parec --raw --format=s16le --channels=1 --rate=44100 \
     --latency-msec=20 >"$work/played.raw" &
   local rec=$!
+  local busy=()
+  for _ in 1 2; do
+    bash -c 'while :; do :; done' &
+    busy+=($!)
+  done
   sleep 0.3
-  for _ in $(seq 20); do
+  for _ in $(seq 40); do
     xdotool mousemove --window "$wid" 32 20 click 1
     sleep 0.8
   done
+  kill "${busy[@]}"
   kill "$rec"
   wait "$rec" 2>/dev/null || true
   printf '%-8s %10s %14s %14s %10s\n' "$1" "$(median <"$work/hot")" "$(median <"$work/moved")" \
@@ -197,16 +206,20 @@ PY
   close_app
 }
 
-echo "Idle Drop Four window, 10 s after one move:"
-printf '%-8s %-8s %8s %10s %11s %10s %7s\n' "" "device" "CPU (%)" "wakeups/s" "server (%)" \
-  "wakeups/s" "stderr"
-idle before "$BEFORE" "$with_device" pulse
-idle after "$AFTER" "$with_device" pulse
-idle before "$BEFORE" "$no_device" none
-idle after "$AFTER" "$no_device" none
+echo "Idle Drop Four window, 10 s after one move, or with no sound since it opened:"
+printf '%-8s %-8s %-6s %8s %10s %11s %10s %7s\n' "" "device" "sound" "CPU (%)" "wakeups/s" \
+  "server (%)" "wakeups/s" "stderr"
+for device in pulse none; do
+  server=$with_device
+  [[ $device == none ]] && server=$no_device
+  for move in move none; do
+    idle before "$BEFORE" "$server" "$device" "$move"
+    idle after "$AFTER" "$server" "$device" "$move"
+  done
+done
 echo
 echo "Click to first sound (ms, median of $runs):"
-printf '%-8s %10s %14s %14s %10s\n' "" "hot" "idle, moved" "idle, click" "dropouts"
+printf '%-8s %10s %14s %14s %10s\n' "" "hot" "idle, moved" "idle, click" "dropouts (busy)"
 latency before "$BEFORE"
 latency after "$AFTER"
 echo "before: $BENCH_BASE; after: this tree. The stream as the sound server lists it:"

@@ -13,7 +13,16 @@ if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
 fi
 unset QT_QPA_PLATFORM
 export SDL_AUDIODRIVER=dummy
-rss() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+# Resident memory of a process and every process it started, in MB.
+rss() {
+  local pids=("$1") i=0
+  while ((i < ${#pids[@]})); do
+    mapfile -t -O "${#pids[@]}" pids < <(pgrep -P "${pids[$i]}" || true)
+    i=$((i + 1))
+  done
+  for p in "${pids[@]}"; do cat "/proc/$p/status" 2>/dev/null; done |
+    awk '/VmRSS/ {kb += $2} END {printf "%.1f", kb / 1024}'
+}
 
 # Button index, caption, left and top in twips (each button is 2055 x 615).
 games=(
@@ -26,7 +35,7 @@ games=(
 
 for program in "$@"; do
   work=$(mktemp -d)
-  cp "$program" "$(dirname "$program")"/*.wav "$work/"
+  cp "$program" "$(dirname "$program")"/*.wav "$(dirname "$program")"/*.wmf "$work/"
   cp "$(dirname "$program")"/trova.hlp "$work/" 2>/dev/null || true
   "$work/$(basename "$program")" &
   pid=$!
@@ -41,10 +50,11 @@ for program in "$@"; do
       wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) || continue
       sleep 0.3
       xdotool windowfocus --sync "$wid" 2>/dev/null || true
-      xdotool key alt+n
-      sleep 0.3
-      # Stop, then Exit; an access key presses its button visibly before it acts.
-      for key in alt+s alt+x; do
+      # A new game, Stop, then Exit; an access key presses its button visibly before it acts.
+      # In the Slider and the Twister, Alt+S scrambles the puzzle: they are only left.
+      keys=(alt+n alt+s alt+x)
+      [[ $caption == "Slider Puzzle" || $caption == "Twister Puzzle" ]] && keys=(alt+x)
+      for key in "${keys[@]}"; do
         xdotool windowfocus --sync "$wid" 2>/dev/null || true
         xdotool key "$key"
         sleep 0.4
@@ -55,7 +65,7 @@ for program in "$@"; do
     sleep 1
     passes+=("$(rss "$pid")")
   done
-  echo "$program: at the menu ${before} MB; after opening and leaving every window once ${passes[0]} MB, twice ${passes[1]:-?} MB"
+  echo "$program: at the menu ${before} MB; after opening and leaving every window once ${passes[0]:-?} MB, twice ${passes[1]:-?} MB"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$work"

@@ -27,10 +27,13 @@ endfunction()
 # The sound libraries are opened at run time by their names in TROVALO_DLOPEN_LIBRARIES; a
 # target that opens them needs only their headers and those names.
 function(trovalo_sound_libraries target)
+  find_package(SDL2 REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(PULSE REQUIRED libpulse)
   target_include_directories(${target} SYSTEM PRIVATE
-    $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES> ${SDL2_MIXER_INCLUDE_DIRS})
-  list(GET TROVALO_DLOPEN_LIBRARIES 0 sdl_library)
-  list(GET TROVALO_DLOPEN_LIBRARIES 1 mixer_library)
-  target_compile_definitions(${target} PRIVATE TROVALO_SDL_LIBRARY="${sdl_library}"
-    TROVALO_MIXER_LIBRARY="${mixer_library}")
+    $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES> ${PULSE_INCLUDE_DIRS})
+  list(GET TROVALO_DLOPEN_LIBRARIES 0 pulse_library)
+  list(GET TROVALO_DLOPEN_LIBRARIES 1 sdl_library)
+  target_compile_definitions(${target} PRIVATE TROVALO_PULSE_LIBRARY="${pulse_library}"
+    TROVALO_SDL_LIBRARY="${sdl_library}")
 endfunction()

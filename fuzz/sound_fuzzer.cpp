@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files: a file beside the program is read whole, as a game loads its sounds, and
-// played the way the program plays it: through the length and size check, then SDL_mixer's
-// decoder on SDL's silent device. SDL is opened at run time, as in the program.
+// played the way the program plays it: through the length and size check, the search for the
+// samples that the sound server is handed, and SDL's decoder on SDL's silent device, which is
+// what plays when no sound server answers. The libraries are opened at run time, as in the
+// program.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,12 @@ class SoundOnly : public ui::Platform {
   void soundLoaded(const QString&, const QByteArray&) override { ++loaded; }
   bool playSound(const QByteArray& image, bool) override {
     if (ui::playableLength(image) < 0) return false;
+    // What the sound server would be handed lies within the image, in whole frames.
+    const ui::WaveSamples samples = ui::waveSamples(image);
+    require(samples.offset >= 0 && samples.size >= 0 &&
+                samples.offset + samples.size <= image.size() &&
+                samples.size % samples.bytesPerFrame() == 0,
+            "the samples handed to the sound server lie outside the image");
     return device_.play(image) >= 0;
   }
   void stopSound() override { device_.stop(); }
@@ -56,6 +64,8 @@ QTemporaryDir* folder = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // No sound server: SDL's silent device plays.
+  setenv("PULSE_SERVER", "unix:/nonexistent/trovalo-fuzz", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   folder = new QTemporaryDir;
   app::SetAppPath(folder->path());
@@ -68,8 +78,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   QFile file(QDir(folder->path()).filePath(QStringLiteral("fuzz.wav")));
-  require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
-          "cannot write the sound file");
+  require(
+      file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+      "cannot write the sound file");
   file.close();
 
   // Games name their sounds in capitals; the file is found whatever its case.

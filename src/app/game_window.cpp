@@ -114,9 +114,9 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
 
 GameWindow::~GameWindow() {
   delete options_.data();
-  // What the window drew is not needed by the next one (a wall's pictures alone are several
-  // megabytes): drop the drawn pictures, and hand the freed memory back once the window is
-  // gone.
+  // The large pictures the window drew are not needed by the next one (a wall's alone are
+  // several megabytes): drop them, keeping the small ones every window draws again, and hand
+  // the freed memory back once the window is gone.
   QPixmapCache::clear();
 #ifdef __GLIBC__
   QTimer::singleShot(0, [] { malloc_trim(0); });

@@ -21,9 +21,9 @@ namespace ui {
 
 namespace {
 
-// The device streams silence for as long as it is open, waking the sound server a thousand
-// times a second; it is closed once no sound has played and no key or mouse has moved for
-// this long, and opened again in the background at the next touch.
+// The connection to the sound server (or SDL's device, which streams silence while it is open)
+// is closed once no sound has played and no key or mouse has moved for this long, and opened
+// again in the background at the next touch.
 constexpr double kIdleSeconds = 1.5;
 
 }  // namespace
@@ -153,8 +153,12 @@ class SoundService : public QObject {
 
   void closeIfIdle() {
     if (opening_.valid()) {
-      idleLater();
-      return;
+      // Opened in the background and not yet used: taken back here, so it can close.
+      if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        idleLater();
+        return;
+      }
+      device_ = opening_.get();
     }
     if (!device_ || !device_->isOpen()) return;
     const double left = std::max(soundEnds_, lastTouch_) + kIdleSeconds - now();
@@ -245,11 +249,9 @@ void RealPlatform::showHelp(QWidget* owner, int context) {
 }
 
 void RealPlatform::warmUp() {
+  // The sound libraries are left for the first game window to open: the menu does not carry
+  // them while it waits.
   ui::warmUp();
-  // Loading the sound libraries is the bulk of opening the device; done now, it no longer
-  // competes with the first game window for the processor. The device itself still opens
-  // with that window's sounds, so no sound thread runs while the menu waits.
-  loadSoundLibraries();
 }
 
 void RealPlatform::messageBox(QWidget* parent, const QString& title, const QString& text) {

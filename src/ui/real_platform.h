@@ -12,7 +12,8 @@ namespace ui {
 class HelpViewer;
 class SoundService;
 
-// Sound through SDL_mixer, waits on the event loop, help in the program's own viewer.
+// Sound through the sound server (or SDL), waits on the event loop, help in the program's own
+// viewer.
 class RealPlatform : public Platform {
  public:
   RealPlatform();

@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/warm_up.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSvgRenderer>
-#include <QVBoxLayout>
 
-#include "ui/controls/button3d.h"
-#include "ui/controls/label.h"
 #include "ui/fonts.h"
 
 namespace ui {
@@ -45,35 +37,17 @@ void warmUpPictures() {
   QSvgRenderer(QByteArray(kSamplePicture)).render(&painter);
 }
 
-// The controls a game window and its options dialog are made of, polished and drawn once.
-void warmUpControls() {
-  QDialog sample;
-  auto* layout = new QVBoxLayout(&sample);
-  auto* frame = new QGroupBox(QStringLiteral("Difficulty"));
-  frame->setFont(font(QStringLiteral("MS Sans Serif"), 9.75, true));
-  auto* frameLayout = new QVBoxLayout(frame);
-  frameLayout->addWidget(new QRadioButton(QStringLiteral("Easiest")));
-  frameLayout->addWidget(new QCheckBox(QStringLiteral("Sound")));
-  layout->addWidget(frame);
-  layout->addWidget(new QPushButton(QStringLiteral("&OK")));
-  layout->addWidget(new Button3D(QStringLiteral("&New Game")));
-  auto* label = new Label;
-  label->setText(QStringLiteral("Your Turn"));
-  layout->addWidget(label);
-  sample.resize(sample.sizeHint());
-  QImage image(sample.size(), QImage::Format_ARGB32_Premultiplied);
-  sample.render(&image);
-}
-
 }  // namespace
 
 void warmUp() {
   static bool done = false;
   if (done) return;
   done = true;
+  // Opening the fonts and the picture renderer's first drawing are most of what slowed the
+  // first window down. The standard controls are left out: polishing them once at the menu
+  // kept over a megabyte of it resident and spared the first window next to nothing.
   warmUpFonts();
   warmUpPictures();
-  warmUpControls();
 }
 
 }  // namespace ui

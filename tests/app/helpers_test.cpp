@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/helpers.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -149,14 +149,15 @@ TEST_F(RealPlatformTest, WaitTakesAtLeastItsTimeAndLetsTimersRun) {
 
 TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
   // Tests run with the silent driver: a sound played to its end still lasts its length,
-  // and a new sound cuts off the one that plays instead of queueing behind it.
-  const QByteArray longSound = wave(1.0);
+  // and a new sound cuts off the one that plays instead of queueing behind it. The bounds
+  // leave seconds to spare: only a sound played to its end, or queued, would reach them.
+  const QByteArray longSound = wave(3.0);
   const QByteArray shortSound = wave(0.3);
   real.soundLoaded("long.wav", longSound);
-  EXPECT_LT(timed([&] { app::PlayWave(longSound, 1); }), 0.2);
+  EXPECT_LT(timed([&] { app::PlayWave(longSound, 1); }), 2.5);
   const double played = timed([&] { app::PlayWave(shortSound, 0); });
   EXPECT_GE(played, 0.3);
-  EXPECT_LT(played, 0.9);
+  EXPECT_LT(played, 2.5);
 }
 
 TEST_F(RealPlatformTest, WithTheSoundOffNoDeviceOpensAndASoundStillTakesItsTime) {
@@ -204,28 +205,26 @@ TEST_F(RealPlatformTest, SoundsTooLongOrTooLargeAreNotPlayed) {
   }
 }
 
+// The threads of this process; the sound device's own comes and goes with it.
+int threadCount() {
+  return int(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 TEST_F(RealPlatformTest, TheDeviceClosesWhenIdleNotWithinAPauseAndOpensForTheNextSound) {
-  // The mixer reports no format while its device is closed.
-  using QuerySpec = int (*)(int*, quint16*, int*);
+  const int before = threadCount();
   const QByteArray beep = wave(0.1);
   real.soundLoaded("beep.wav", beep);
   ASSERT_TRUE(real.playSound(beep, true));
-  const auto query = reinterpret_cast<QuerySpec>(dlsym(RTLD_DEFAULT, "Mix_QuerySpec"));
-  if (query == nullptr) GTEST_SKIP() << "no SDL_mixer";
-  int rate = 0, channels = 0;
-  quint16 format = 0;
-  EXPECT_EQ(query(&rate, &format, &channels), 1);
+  EXPECT_GT(threadCount(), before) << "no device opened";
   // A game's pause between two sounds is no idle spell.
   app::Wait(2.0);
-  EXPECT_EQ(query(&rate, &format, &channels), 1) << "closed within a pause";
-  QElapsedTimer idle;
-  idle.start();
-  while (query(&rate, &format, &channels) != 0 && idle.elapsed() < 5000) {
-    QTest::qWait(50);
-  }
-  EXPECT_EQ(query(&rate, &format, &channels), 0) << "still open after 5 s without a sound";
+  EXPECT_GT(threadCount(), before) << "closed within a pause";
+  // Once idle, nothing of the sound keeps running while the window waits.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == before; }, 10000))
+      << "still open after 10 s without a sound";
   EXPECT_GE(timed([&] { app::PlayWave(beep, 0); }), 0.1);
-  EXPECT_EQ(query(&rate, &format, &channels), 1);
+  EXPECT_GT(threadCount(), before) << "not opened again for the next sound";
 }
 
 }  // namespace

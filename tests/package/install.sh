@@ -136,7 +136,7 @@ if dpkg-deb -c "$deb" | grep -qi 'trova5\.ini'; then
   exit 1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-liberation2 fonts-comic-neue libqt6widgets6; do
+for needed in libpulse0 libsdl2-2.0-0 fonts-liberation2 fonts-comic-neue libqt6widgets6; do
   if [[ ! "$depends" =~ (^|, )$needed( |,|$) ]]; then
     echo "FAIL: the package does not depend on $needed: $depends"
     exit 1

@@ -9,7 +9,7 @@
 namespace ui {
 
 // Renders an SVG picture at `size` logical pixels, sharp on the screen's pixel density.
-// Pictures are cached per resource, size and density.
+// Pictures are cached per resource, size and density; small ones for the whole run.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal devicePixelRatio);
 
 // The program's icon, drawn at build time at the sizes desktops ask for.
