@@ -55,7 +55,10 @@ void Wait(double seconds) {
 void SetSound(bool on) {
   if (Preferences.Sound == on) return;
   Preferences.Sound = on;
-  if (!on) ui::platform().stopSound();
+  if (!on) {
+    ui::platform().stopSound();
+    ui::platform().soundOff();
+  }
   SavePreferences();
 }
 

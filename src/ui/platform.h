@@ -22,6 +22,8 @@ class Platform {
   virtual bool playSound(const QByteArray& image, bool untilDone) = 0;
   virtual void stopSound() = 0;
   virtual void beep() = 0;
+  // The player turned the sound off: nothing is kept open for sounds until one plays again.
+  virtual void soundOff() {}
 
   // Returns after at least `seconds`; pictures keep repainting meanwhile, while clicks and
   // keys wait until the caller's handler has returned.

@@ -99,6 +99,17 @@ class SoundService : public QObject {
     if (device_) device_->stop();
   }
 
+  // No window counts as one that plays sounds any more, and the device closes now: with the
+  // sound off, touching a window must not open it again.
+  void release() {
+    delete afterPaint_.data();
+    window_ = nullptr;
+    anyWindow_ = false;
+    idle_.stop();
+    if (opening_.valid()) device_ = opening_.get();
+    if (device_) device_->close();
+  }
+
   // Sounds within a game's pauses belong together; the device stays open through them.
   void waitStarted() { ++waiting_; }
   void waitEnded() { --waiting_; }
@@ -209,6 +220,10 @@ bool RealPlatform::playSound(const QByteArray& image, bool untilDone) {
 
 void RealPlatform::stopSound() {
   sound_->stop();
+}
+
+void RealPlatform::soundOff() {
+  sound_->release();
 }
 
 void RealPlatform::beep() {

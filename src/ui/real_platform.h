@@ -23,6 +23,7 @@ class RealPlatform : public Platform {
   bool playSound(const QByteArray& image, bool untilDone) override;
   void stopSound() override;
   void beep() override;
+  void soundOff() override;
   void wait(double seconds) override;
   double clock() override;
   void setHelpFile(const QString& path) override { helpFile_ = path; }

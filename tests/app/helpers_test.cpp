@@ -160,27 +160,6 @@ TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
   EXPECT_LT(played, 2.5);
 }
 
-TEST_F(RealPlatformTest, WithTheSoundOffNoDeviceOpensAndASoundStillTakesItsTime) {
-  using QuerySpec = int (*)(int*, quint16*, int*);
-  QTemporaryDir dir;
-  app::SetAppPath(dir.path());
-  QFile f(dir.filePath("ding.wav"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(wave(0.3));
-  f.close();
-  app::Preferences.Sound = false;
-  const QByteArray ding = app::LoadWave("ding.wav");
-  QTest::qWait(100);  // time enough for a device asked for at loading to start opening
-  EXPECT_GE(timed([&] { app::PlayWave(ding, 0); }), 0.3);
-  app::Preferences = {};
-  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
-  const auto query = reinterpret_cast<QuerySpec>(dlsym(RTLD_DEFAULT, "Mix_QuerySpec"));
-  if (query == nullptr) return;  // no mixer loaded: no device either
-  int rate = 0, channels = 0;
-  quint16 format = 0;
-  EXPECT_EQ(query(&rate, &format, &channels), 0) << "a sound device was opened";
-}
-
 TEST_F(RealPlatformTest, AnImageThatIsNotASoundBeepsAndPauses) {
   EXPECT_GE(timed([] { app::PlayWave("not a wave file", 1); }), 1.0);
 }
@@ -225,6 +204,37 @@ TEST_F(RealPlatformTest, TheDeviceClosesWhenIdleNotWithinAPauseAndOpensForTheNex
       << "still open after 10 s without a sound";
   EXPECT_GE(timed([&] { app::PlayWave(beep, 0); }), 0.1);
   EXPECT_GT(threadCount(), before) << "not opened again for the next sound";
+}
+
+TEST_F(RealPlatformTest, WithTheSoundOffNoDeviceOpensAndASoundStillTakesItsTime) {
+  QTemporaryDir dir;
+  app::SetAppPath(dir.path());
+  QFile f(dir.filePath("ding.wav"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(wave(0.3));
+  f.close();
+  const int before = threadCount();
+  app::Preferences.Sound = false;
+  const QByteArray ding = app::LoadWave("ding.wav");
+  QTest::qWait(100);  // time enough for a device asked for at loading to start opening
+  EXPECT_GE(timed([&] { app::PlayWave(ding, 0); }), 0.3);
+  EXPECT_EQ(threadCount(), before) << "a sound device was opened";
+  app::Preferences = {};
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
+}
+
+TEST_F(RealPlatformTest, TurningTheSoundOffLetsTheDeviceGoAtOnce) {
+  const int before = threadCount();
+  const QByteArray beep = wave(0.1);
+  real.soundLoaded("beep.wav", beep);
+  ASSERT_TRUE(real.playSound(beep, true));
+  ASSERT_GT(threadCount(), before) << "no device opened";
+  QTemporaryDir dir;  // the choice is written beside the settings
+  app::SetAppPath(dir.path());
+  app::SetSound(false);
+  EXPECT_EQ(threadCount(), before) << "the device stayed open with the sound off";
+  app::SetSound(true);
+  app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
 }
 
 }  // namespace
