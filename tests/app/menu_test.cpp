@@ -11,6 +11,7 @@
 #include "app/menu_window.h"
 #include "app/settings.h"
 #include "support/fake_platform.h"
+#include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
 #include "ui/twips.h"
 
@@ -18,7 +19,11 @@ namespace {
 
 class Menu : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    // As the program does at start-up: an access key presses its button while it is handled.
+    ui::installAccessKeys();
+  }
   void TearDown() override {
     app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
     app::Settings = app::SettingsRecord{};
@@ -75,7 +80,6 @@ TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
   QTest::mouseClick(menu.cmdHelp, Qt::LeftButton);
   QTest::keyClick(&menu, Qt::Key_H, Qt::AltModifier);
-  QTest::qWait(200);  // an access key presses the button visibly before it acts
   QTest::keyClick(&menu, Qt::Key_F1);
   EXPECT_EQ(fake.log, QStringList({"help contents", "help contents", "help contents"}));
 }
