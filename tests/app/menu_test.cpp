@@ -73,6 +73,22 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
   EXPECT_EQ(menu.cmdChoice[0]->pos(), ui::pointTw(7200, 3120));
 }
 
+TEST_F(Menu, TheListOfGameButtonsReadsTheMenuColumnByColumn) {
+  const QStringList lines = app::GameButtonLines();
+  ASSERT_EQ(lines.size(), app::kGameCount);
+  EXPECT_EQ(lines.front(), "1|Concentration|2880|240|2055|615");
+  EXPECT_EQ(lines.back(), "0|Acey Deucey|7200|3120|2055|615");
+  app::frmMenu menu;
+  for (const QString& line : lines) {
+    const QStringList f = line.split(QLatin1Char('|'));
+    ASSERT_EQ(f.size(), 6) << line.toStdString();
+    const ui::Button3D* button = menu.cmdChoice.at(f[0].toUInt());
+    EXPECT_EQ(button->text(), f[1]);
+    EXPECT_EQ(button->geometry(),
+              ui::rectTw(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()));
+  }
+}
+
 TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
   app::frmMenu menu;
   menu.Load(dir.path());
