@@ -24,14 +24,16 @@ rss() {
     awk '/VmRSS/ {kb += $2} END {printf "%.1f", kb / 1024}'
 }
 
-# Button index, caption, left and top in twips (each button is 2055 x 615).
-games=(
-  "Concentration|2880|240" "Simon Says|2880|960" "Codebreaker|2880|1680"
-  "Build a Wall|2880|2400" "Jelly Beans|2880|3120" "Awari|5040|240"
-  "Drop Four|5040|960" "Row of Five|5040|1680" "Reverse|5040|2400"
-  "Checkers|5040|3120" "Slider Puzzle|7200|240" "Twister Puzzle|7200|960"
-  "Star Puzzle|7200|1680" "Peg Puzzle|7200|2400" "Acey Deucey|7200|3120"
-)
+# The game buttons as a program lists them (index, caption, left, top, width and height in
+# twips), from the first program given that can: an earlier build that cannot is stopped,
+# unseen, after a few seconds.
+games=()
+for program in "$@"; do
+  mapfile -t games < <(QT_QPA_PLATFORM=offscreen timeout 10 "$program" --list-games 2>/dev/null |
+    grep '|' || true)
+  ((${#games[@]} > 0)) && break
+done
+((${#games[@]} > 0)) || { echo "none of the programs lists its games (--list-games)" >&2; exit 1; }
 
 for program in "$@"; do
   work=$(mktemp -d)
@@ -45,8 +47,8 @@ for program in "$@"; do
   passes=()
   for _ in 1 2; do
     for row in "${games[@]}"; do
-      IFS='|' read -r caption bx by <<<"$row"
-      xdotool mousemove --window "$menu" $(((bx + 1027) / 15)) $(((by + 307) / 15)) click 1
+      IFS='|' read -r _ caption bx by bw bh <<<"$row"
+      xdotool mousemove --window "$menu" $(((bx + bw / 2) / 15)) $(((by + bh / 2) / 15)) click 1
       wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -1) || continue
       sleep 0.3
       xdotool windowfocus --sync "$wid" 2>/dev/null || true

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "app/game_table.h"
+
 namespace trovalo {
 
 namespace {
@@ -18,6 +20,8 @@ const QString kHelp = QStringLiteral(
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
+    "      --list-games  print the menu's game buttons (index|caption|left|top|width|height,\n"
+    "                    in twips) for scripts that click them, and exit\n"
     "\n"
     "The options of the Qt toolkit, such as -platform and -style, are accepted too.\n"
     "See trovalo(6) for where the settings file and the pictures are kept.\n");
@@ -43,8 +47,11 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+  // For scripts that click the menu's buttons: one line a button, and no window opened.
+  const QCommandLineOption listGames(QStringLiteral("list-games"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(listGames);
   for (const char* name : kToolkitWithValue)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
   for (const char* name : kToolkitFlags)
@@ -61,6 +68,11 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]));
   if (parser.isSet(help)) {
     out << kHelp;
+    out.flush();
+    return 0;
+  }
+  if (parser.isSet(listGames)) {
+    for (const QString& line : app::GameButtonLines()) out << line << '\n';
     out.flush();
     return 0;
   }

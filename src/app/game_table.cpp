@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_table.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 namespace app {
 
 const std::array<GameEntry, kGameCount> kGameTable = {{
@@ -20,6 +24,28 @@ const std::array<GameEntry, kGameCount> kGameTable = {{
     {"Star Puzzle", "frmstar", 7200, 1680},
     {"Peg Puzzle", "frmPeg", 7200, 2400},
 }};
+
+QStringList GameButtonLines() {
+  std::array<int, kGameCount> order{};
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+    const GameEntry& x = kGameTable[std::size_t(a)];
+    const GameEntry& y = kGameTable[std::size_t(b)];
+    return std::pair{x.left, x.top} < std::pair{y.left, y.top};
+  });
+  QStringList lines;
+  for (int i : order) {
+    const GameEntry& game = kGameTable[std::size_t(i)];
+    lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                 .arg(i)
+                 .arg(QString::fromUtf8(game.caption))
+                 .arg(game.left)
+                 .arg(game.top)
+                 .arg(kGameButtonWidthTw)
+                 .arg(kGameButtonHeightTw);
+  }
+  return lines;
+}
 
 namespace {
 std::array<GameFactory, kGameCount>& factories() {

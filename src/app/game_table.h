@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -40,6 +41,13 @@ struct GameEntry {
 
 inline constexpr int kGameCount = 15;
 extern const std::array<GameEntry, kGameCount> kGameTable;
+// Every game button's size, in twips.
+inline constexpr int kGameButtonWidthTw = 2055;
+inline constexpr int kGameButtonHeightTw = 615;
+
+// The game buttons as the menu reads, column by column from the top, one line each:
+// "index|caption|left|top|width|height", in twips. Scripts that click the menu read these.
+QStringList GameButtonLines();
 
 // Makes a game's window, ready to show. The window returns to `menu` when it is left.
 using GameFactory = std::function<QWidget*(frmMenu& menu)>;

@@ -47,7 +47,7 @@ frmMenu::frmMenu(QWidget* parent)
     auto* button = new ui::Button3D(QString::fromUtf8(game.caption), this);
     button->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
     button->setFont(gameFont);
-    button->setGeometry(rectTw(game.left, game.top, 2055, 615));
+    button->setGeometry(rectTw(game.left, game.top, kGameButtonWidthTw, kGameButtonHeightTw));
     button->setEnabled(bool(GameFactoryAt(i)));
     connect(button, &QAbstractButton::clicked, this, [this, i] { OpenGame(i); });
     cmdChoice[static_cast<std::size_t>(i)] = button;

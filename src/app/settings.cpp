@@ -26,33 +26,25 @@ const QString kFileName = QStringLiteral("trova5.ini");
 constexpr qsizetype kFirstRead = 4096;
 constexpr qsizetype kMaxRead = 1024 * 1024;
 
-struct Range {
-  int lo;
-  int hi;
-  bool even = false;
-  bool holds(int v) const { return v >= lo && v <= hi && (!even || v % 2 == 0); }
-};
-constexpr Range kPlayers{1, 2}, kDiff{1, 4}, kFirst{0, 1}, kScore{0, 32767};
-
 // The file's items in their order, line by line. Reading and writing both walk this one
 // list, so the two can never disagree about the layout.
 template <class Visitor>
 void visitFile(SettingsRecord& s, Visitor& v) {
   static const SettingsRecord d{};
-  v.num(s.ConcPlayers, d.ConcPlayers, kPlayers);
-  v.num(s.ConcCards, d.ConcCards, Range{2, 52, true});
+  v.num(s.ConcPlayers, d.ConcPlayers, range::Players);
+  v.num(s.ConcCards, d.ConcCards, range::ConcCards);
   v.eol();
-  v.num(s.SimonType, d.SimonType, Range{0, 2});
-  v.num(s.SimonItems, d.SimonItems, Range{2, 9});
+  v.num(s.SimonType, d.SimonType, range::SimonType);
+  v.num(s.SimonItems, d.SimonItems, range::SimonItems);
   v.eol();
   for (std::size_t i = 2; i <= 9; ++i) {
-    v.num(s.SimonAllTimeBest[i], d.SimonAllTimeBest[i], kScore);
+    v.num(s.SimonAllTimeBest[i], d.SimonAllTimeBest[i], range::Score);
     v.text(s.SimonAllTimeName[i], s.storedNames.bytes[i]);
     v.eol();
   }
-  v.num(s.CodePositions, d.CodePositions, Range{2, 5});
-  v.num(s.CodeColors, d.CodeColors, Range{2, 8});
-  v.num(s.CodeRepeat, d.CodeRepeat, Range{0, 1});
+  v.num(s.CodePositions, d.CodePositions, range::CodePositions);
+  v.num(s.CodeColors, d.CodeColors, range::CodeColors);
+  v.num(s.CodeRepeat, d.CodeRepeat, range::CodeRepeat);
   v.eol();
   for (auto [players, diff, first, dPlayers, dDiff, dFirst] :
        {std::tuple{&s.WallPlayers, &s.WallDiff, &s.WallFirst, d.WallPlayers, d.WallDiff,
@@ -66,28 +58,28 @@ void visitFile(SettingsRecord& s, Visitor& v) {
         std::tuple{&s.FivePlayers, &s.FiveDiff, &s.FiveFirst, d.FivePlayers, d.FiveDiff,
                    d.FiveFirst},
         std::tuple{&s.RevPlayers, &s.RevDiff, &s.RevFirst, d.RevPlayers, d.RevDiff, d.RevFirst}}) {
-    v.num(*players, dPlayers, kPlayers);
-    v.num(*diff, dDiff, kDiff);
-    v.num(*first, dFirst, kFirst);
+    v.num(*players, dPlayers, range::Players);
+    v.num(*diff, dDiff, range::Diff);
+    v.num(*first, dFirst, range::First);
     v.eol();
   }
-  v.num(s.CheckDiff, d.CheckDiff, kDiff);
-  v.num(s.CheckFirst, d.CheckFirst, kFirst);
+  v.num(s.CheckDiff, d.CheckDiff, range::Diff);
+  v.num(s.CheckFirst, d.CheckFirst, range::First);
   v.eol();
-  v.num(s.SPuzType, d.SPuzType, Range{0, 2});
-  v.num(s.SPuzSize, d.SPuzSize, Range{0, 3});
-  v.num(s.SPuzDiff, d.SPuzDiff, Range{0, 3});
+  v.num(s.SPuzType, d.SPuzType, range::SPuzType);
+  v.num(s.SPuzSize, d.SPuzSize, range::PuzzleSize);
+  v.num(s.SPuzDiff, d.SPuzDiff, range::PuzzleDiff);
   v.eol();
-  v.num(s.PegGame, d.PegGame, Range{0, 8});
+  v.num(s.PegGame, d.PegGame, range::PegGame);
   v.eol();
-  v.num(s.TwistSize, d.TwistSize, Range{0, 3});
-  v.num(s.TwistDiff, d.TwistDiff, Range{0, 3});
-  v.num(s.TwistGame, d.TwistGame, Range{0, 4});
+  v.num(s.TwistSize, d.TwistSize, range::PuzzleSize);
+  v.num(s.TwistDiff, d.TwistDiff, range::PuzzleDiff);
+  v.num(s.TwistGame, d.TwistGame, range::TwistGame);
   v.eol();
-  v.num(s.StarGame, d.StarGame, Range{0, 8});
-  v.num(s.StarSolve, d.StarSolve, Range{0, 1});
+  v.num(s.StarGame, d.StarGame, range::StarGame);
+  v.num(s.StarSolve, d.StarSolve, range::StarSolve);
   v.eol();
-  v.num(s.AceyHigh, d.AceyHigh, kScore);
+  v.num(s.AceyHigh, d.AceyHigh, range::Score);
   v.eol();
 }
 
@@ -120,7 +112,7 @@ QByteArray encodeName(const QString& name) {
 
 class Writer {
  public:
-  void num(std::int16_t value, std::int16_t, Range) {
+  void num(std::int16_t value, std::int16_t, SettingRange) {
     separate();
     out_ += QByteArray::number(value);
   }
@@ -203,7 +195,7 @@ class Reader {
  public:
   explicit Reader(ItemScanner& scanner) : scanner_(scanner) {}
 
-  void num(std::int16_t& field, std::int16_t fallback, Range range) {
+  void num(std::int16_t& field, std::int16_t fallback, SettingRange allowed) {
     Item item;
     if (!take(item)) return;
     bool ok = false;
@@ -212,7 +204,7 @@ class Reader {
       result_ = ItemScanner::Result::Broken;
       return;
     }
-    field = range.holds(value) ? std::int16_t(value) : fallback;
+    field = allowed.holds(value) ? std::int16_t(value) : fallback;
   }
   void text(QString& field, QByteArray& stored) {
     Item item;

@@ -66,6 +66,28 @@ struct SettingsRecord {
   bool operator==(const SettingsRecord&) const = default;
 };
 
+// The values an option may take. The settings reader gives any other value in the file its
+// field's default, and the options dialogs write only these, so the games take what they find
+// in Settings as it is; a game whose own constants count the same choices checks at compile
+// time that the two agree.
+struct SettingRange {
+  int lo;
+  int hi;
+  bool even = false;
+  constexpr bool holds(int v) const { return v >= lo && v <= hi && (!even || v % 2 == 0); }
+  // How many choices an index from lo up to hi offers.
+  constexpr int count() const { return hi - lo + 1; }
+};
+namespace range {
+inline constexpr SettingRange Players{1, 2}, Diff{1, 4}, First{0, 1}, Score{0, 32767};
+inline constexpr SettingRange ConcCards{2, 52, true};
+inline constexpr SettingRange SimonType{0, 2}, SimonItems{2, 9};
+inline constexpr SettingRange CodePositions{2, 5}, CodeColors{2, 8}, CodeRepeat{0, 1};
+// The puzzles' choices as option indices: sizes, kinds of pieces and difficulties.
+inline constexpr SettingRange PuzzleSize{0, 3}, SPuzType{0, 2}, PuzzleDiff{0, 3};
+inline constexpr SettingRange PegGame{0, 8}, TwistGame{0, 4}, StarGame{0, 8}, StarSolve{0, 1};
+}  // namespace range
+
 // The program's one record.
 extern SettingsRecord Settings;
 

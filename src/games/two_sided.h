@@ -21,6 +21,7 @@ float RandomMoveChanceFor(int difficulty);
 enum class MoveStatus {
   kIgnored,  // not a move this game offers now: nothing happens
   kRefused,  // a move the rules refuse: nothing changes and the same side moves again
+  kAgain,    // part of a move (a piece chosen, one jump of several): the same side moves again
   kPlayed,
 };
 

@@ -23,6 +23,7 @@ void TwoSidedWindow::onNewGame() {
   // The board takes the keys, so Space or Enter in mid-game presses no frame button; a game
   // whose board is a control of its own gives that the focus in its set-up.
   setFocus();
+  personMoved_ = false;
   startGame(choices());
   nextTurn();
 }
@@ -34,35 +35,41 @@ void TwoSidedWindow::playerMove(int move) {
       return;
     case MoveStatus::kRefused:
       playSound(words_.refusedSound);
+      moveRefused();
+      return;
+    case MoveStatus::kAgain:
       return;
     case MoveStatus::kPlayed:
       break;
   }
+  personMoved_ = true;
   nextTurn();
 }
 
 void TwoSidedWindow::computerMove() {
   computerMoving(true);
-  const int move = chooseComputerMove();
-  const QString text = words_.computerTurn.contains(QStringLiteral("%1"))
-                           ? words_.computerTurn.arg(move)
-                           : words_.computerTurn;
-  showMessageNow(text);
+  int move = chooseComputerMove();
+  const QString& words =
+      !personMoved_ && !words_.computerOpens.isEmpty() ? words_.computerOpens : words_.computerTurn;
+  computerText_ = words.contains(QStringLiteral("%1")) ? words.arg(move) : words;
+  showMessageNow(computerText_);
   if (words_.computerPause > 0) app::Wait(words_.computerPause);
-  playMove(move);
+  while (playMove(move) == MoveStatus::kAgain && turns_.running) move = chooseComputerMove();
   computerMoving(false);
   nextTurn();
 }
 
 void TwoSidedWindow::nextTurn() {
   if (!turns_.running) {
-    if (GameRunning()) EndGame();
+    if (!GameRunning()) return;
+    if (words_.endSoundFirst && turns_.GameResult != 0) playSound(words_.endSound);
+    EndGame();
   } else if (turns_.twoPlayers()) {
     setMessage(words_.playerTurn.arg(turns_.Turn));
   } else if (turns_.computerToMove()) {
     computerMove();
   } else {
-    setMessage(words_.yourTurn);
+    setMessage(!personMoved_ || words_.yourMove.isEmpty() ? words_.yourTurn : words_.yourMove);
   }
 }
 
@@ -81,6 +88,10 @@ void TwoSidedWindow::onEndGame() {
   const int result = turns_.GameResult;
   if (result == 0) {
     setMessage(words_.stopped);
+    return;
+  }
+  if (words_.endSoundFirst) {
+    setMessage(words_.over + resultText(result));
     return;
   }
   showMessageNow(words_.over + resultText(result));

@@ -149,15 +149,16 @@ TEST_F(RealPlatformTest, WaitTakesAtLeastItsTimeAndLetsTimersRun) {
 
 TEST_F(RealPlatformTest, SoundsTakeTheirTimeEvenWithoutADevice) {
   // Tests run with the silent driver: a sound played to its end still lasts its length,
-  // and a new sound cuts off the one that plays instead of queueing behind it. The bounds
-  // leave seconds to spare: only a sound played to its end, or queued, would reach them.
-  const QByteArray longSound = wave(3.0);
+  // and a new sound cuts off the one that plays instead of queueing behind it. The long
+  // sound is long enough that the upper bounds leave seconds to a busy machine and still
+  // tell a sound that returns at once, or cuts off, from one that does not.
+  const QByteArray longSound = wave(8.0);
   const QByteArray shortSound = wave(0.3);
   real.soundLoaded("long.wav", longSound);
-  EXPECT_LT(timed([&] { app::PlayWave(longSound, 1); }), 2.5);
+  EXPECT_LT(timed([&] { app::PlayWave(longSound, 1); }), 4.0) << "played in the background";
   const double played = timed([&] { app::PlayWave(shortSound, 0); });
   EXPECT_GE(played, 0.3);
-  EXPECT_LT(played, 2.5);
+  EXPECT_LT(played, 4.0) << "queued behind the long sound";
 }
 
 TEST_F(RealPlatformTest, AnImageThatIsNotASoundBeepsAndPauses) {

@@ -15,6 +15,7 @@
 #include "app/preferences.h"
 #include "app/settings.h"
 #include "support/fake_platform.h"
+#include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
 #include "ui/twips.h"
 
@@ -22,7 +23,11 @@ namespace {
 
 class Menu : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    // As the program does at start-up: an access key presses its button while it is handled.
+    ui::installAccessKeys();
+  }
   void TearDown() override {
     app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
     app::Settings = app::SettingsRecord{};
@@ -73,6 +78,22 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
   EXPECT_EQ(menu.cmdChoice[0]->pos(), ui::pointTw(7200, 3120));
 }
 
+TEST_F(Menu, TheListOfGameButtonsReadsTheMenuColumnByColumn) {
+  const QStringList lines = app::GameButtonLines();
+  ASSERT_EQ(lines.size(), app::kGameCount);
+  EXPECT_EQ(lines.front(), "1|Concentration|2880|240|2055|615");
+  EXPECT_EQ(lines.back(), "0|Acey Deucey|7200|3120|2055|615");
+  app::frmMenu menu;
+  for (const QString& line : lines) {
+    const QStringList f = line.split(QLatin1Char('|'));
+    ASSERT_EQ(f.size(), 6) << line.toStdString();
+    const ui::Button3D* button = menu.cmdChoice.at(f[0].toUInt());
+    EXPECT_EQ(button->text(), f[1]);
+    EXPECT_EQ(button->geometry(),
+              ui::rectTw(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()));
+  }
+}
+
 TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
   app::frmMenu menu;
   menu.Load(dir.path());
@@ -80,7 +101,6 @@ TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
   QTest::mouseClick(menu.cmdHelp, Qt::LeftButton);
   QTest::keyClick(&menu, Qt::Key_H, Qt::AltModifier);
-  QTest::qWait(200);  // an access key presses the button visibly before it acts
   QTest::keyClick(&menu, Qt::Key_F1);
   EXPECT_EQ(fake.log, QStringList({"help contents", "help contents", "help contents"}));
 }

@@ -32,6 +32,15 @@ run 0 '^trovalo [0-9]+\.[0-9]+$' '^$' --version
 run 0 '^trovalo [0-9]+\.[0-9]+$' '^$' -v
 # The toolkit's own options are no error.
 run 0 '^trovalo [0-9]' '^$' -style Fusion --version
+# The menu's buttons for scripts that click them: fifteen lines of
+# index|caption|left|top|width|height, printed with no display.
+games=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --list-games)
+if [[ $? == 0 && $(grep -cE '^[0-9]+\|[^|]+(\|[0-9]+){4}$' <<<"$games") == 15 ]]; then
+  echo "ok: trovalo --list-games"
+else
+  echo "FAIL: trovalo --list-games gave: $games"
+  status=1
+fi
 run 2 '^$' "^trovalo: Unknown option 'bogus'\..*trovalo --help" --bogus
 run 2 '^$' "^trovalo: Unknown option 'x'\..*Try 'trovalo --help'" -x
 run 2 '^$' "^trovalo: Unexpected argument 'game'\." game

@@ -49,12 +49,14 @@ fi
 # The menu's Exit (centre 125, 236) ends the program at once.
 sleep 0.5
 xdotool mousemove --window "$menu" 125 236 click 1
-for _ in $(seq 30); do
+# Three queued moves against the computer would take well over 6 s; a busy machine still
+# answers the Exit well within it.
+for _ in $(seq 60); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: the menu's Exit was not answered within 3 s: the left window took the queued clicks"
+  echo "FAIL: the menu's Exit was not answered within 6 s: the left window took the queued clicks"
   exit 1
 fi
 wait "$pid" || { echo "FAIL: exit status $?"; exit 1; }

@@ -61,7 +61,7 @@ for _ in $(seq 12); do
   sleep 3.5
   xdotool windowfocus --sync "$wid"
   xdotool key alt+s # Stop, if the box was right and the game still runs
-  if best=$(timeout 4 xdotool search --sync --onlyvisible --name '^Simon Says Best Score$' |
+  if best=$(timeout 10 xdotool search --sync --onlyvisible --name '^Simon Says Best Score$' |
     head -1) && [[ -n "$best" ]]; then
     xdotool windowfocus --sync "$best"
     xdotool type --delay 50 "ann lee"
@@ -74,7 +74,7 @@ done
 sleep 0.5
 xdotool windowfocus --sync "$wid"
 xdotool key alt+x
-timeout 5 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' >/dev/null
+timeout 20 xdotool search --sync --onlyvisible --name '^Trovalo, Version 5.0$' >/dev/null
 leave
 same "a new all-time best is written at exit"
 

@@ -29,6 +29,16 @@ class ScriptedRandom : public app::Random {
   std::deque<double> draws_;
 };
 
+// Returns the same draw every time, for a case that needs as many as the computer asks.
+class SameDraw : public app::Random {
+ public:
+  explicit SameDraw(double draw) : draw_(draw) {}
+  double next() override { return draw_; }
+
+ private:
+  double draw_;
+};
+
 // Pushes the draws that make Shuffle(n) lay `first` at positions 1, 2, .. and the other numbers
 // after them in ascending order.
 inline void pushShuffle(ScriptedRandom& random, int n, const std::vector<int>& first) {

@@ -44,6 +44,11 @@ void Checkers::NewGame(const NewGameChoices& choices) {
   StepOffset = {0, -11, -9, 11, 9};
   CapturedByYou = 0;
   CapturedByComputer = 0;
+  phase_ = Phase::kChooseChecker;
+  from_ = 0;
+  computerJumping_ = 0;
+  computerTurnOver_ = false;
+  pieceNotShown_ = false;
 }
 
 Checkers::Validation Checkers::ValidateYourMove(int from, int to, int piece,
@@ -82,105 +87,151 @@ void Checkers::crownIfLanded(int square) {
   if (row(square) == 1) set(square, kMyKing);
 }
 
-void Checkers::capture(int from, int k, std::vector<Step>& steps) {
-  for (;;) {
-    const int over = from + StepOffset[std::size_t(k)];
-    const int land = over + StepOffset[std::size_t(k)];
-    set(land, at(from));
-    set(over, kEmpty);
-    set(from, kEmpty);
-    crownIfLanded(land);
-    steps.push_back({.from = from, .to = land, .jumped = over, .piece = at(land)});
-    if (++CapturedByComputer == kPieces) {
-      endGame(2);
-      return;
-    }
-    // Going on from where it landed, a man (and a king, in any direction) takes whatever of
-    // the person's it finds; a man just crowned goes on as a king.
-    from = land;
-    const int directions = at(from) == kMyKing ? 4 : 2;
-    k = 0;
-    for (int d = 1; d <= directions && k == 0; ++d) {
-      const int step = StepOffset[std::size_t(d)];
-      const int beyond = from + 2 * step;
-      if (beyond < kFirstSquare || beyond > kLastSquare) continue;
-      if (yours(at(from + step)) && at(beyond) == kEmpty) k = d;
-    }
-    if (k == 0) return;
+Checkers::Reply Checkers::Click(int square) {
+  if (!running || Turn != 1 || asking()) return {};
+  computerTurnOver_ = false;
+  if (square < 0 || square >= int(Squares.size())) return refuse();
+  if (phase_ == Phase::kChooseChecker) {
+    if (!yours(at(square))) return refuse();
+    from_ = square;
+    moving_ = at(square);
+    phase_ = Phase::kChooseTarget;
+    return {.outcome = Outcome::kChose, .step = {.from = square, .piece = moving_}};
   }
+  const Step step = PlayYourMove(from_, square, moving_, continuing());
+  if (step.jumped < 0) return refuse();
+  moving_ = step.piece;
+  if (step.jumped == 0) {
+    phase_ = Phase::kChooseChecker;
+    return {.outcome = Outcome::kMoved, .step = step};
+  }
+  if (!running) return {.outcome = Outcome::kEnded, .step = step};
+  from_ = square;
+  phase_ = Phase::kAsking;
+  return {.outcome = Outcome::kAsks, .step = step};
 }
 
-void Checkers::simpleMove(int from, int to, std::vector<Step>& steps) {
-  set(to, at(from));
-  set(from, kEmpty);
-  crownIfLanded(to);
-  steps.push_back({.from = from, .to = to, .jumped = 0, .piece = at(to)});
+Checkers::Reply Checkers::refuse() {
+  // Refused while going on, the question comes again; otherwise nothing stays chosen.
+  phase_ = continuing() ? Phase::kAsking : Phase::kChooseChecker;
+  return {.outcome = Outcome::kRefused};
 }
 
-bool Checkers::randomMove(app::Random& random, std::vector<Step>& steps) {
+Checkers::Reply Checkers::Answer(bool yes) {
+  if (!running || !asking()) return {};
+  computerTurnOver_ = false;
+  if (yes) {
+    phase_ = Phase::kChooseNextJump;
+    return {.outcome = Outcome::kChose, .step = {.from = from_, .piece = moving_}};
+  }
+  phase_ = Phase::kChooseChecker;
+  passTurn();
+  return {.outcome = Outcome::kMoved};
+}
+
+int Checkers::nextCapture(int from) const {
+  // Going on from where it landed, a man (and a king, in any direction) takes whatever of the
+  // person's it finds; a man just crowned goes on as a king.
+  const int directions = at(from) == kMyKing ? 4 : 2;
+  for (int d = 1; d <= directions; ++d) {
+    const int step = StepOffset[std::size_t(d)];
+    const int beyond = from + 2 * step;
+    if (beyond < kFirstSquare || beyond > kLastSquare) continue;
+    if (yours(at(from + step)) && at(beyond) == kEmpty) return d;
+  }
+  return 0;
+}
+
+int Checkers::randomMove(app::Random& random) const {
   for (int attempt = 0; attempt < kRandomTries; ++attempt) {
     const int s = random.below(88) + 1;
     if (!mine(at(s))) continue;
     const int directions = at(s) == kMyKing ? 4 : 2;
     for (int k = 1; k <= directions; ++k) {
       const int t = s + StepOffset[std::size_t(k)];
-      if (t > 10 && t < 89 && at(t) == kEmpty) {
-        simpleMove(s, t, steps);
-        return true;
+      if (t > 10 && t < 89 && at(t) == kEmpty) return 100 * s + t;
+    }
+  }
+  return 0;
+}
+
+int Checkers::ChooseComputerStep(app::Random& random) const {
+  if (computerJumping_ != 0) {
+    const int from = computerJumping_;
+    return 100 * from + from + 2 * StepOffset[std::size_t(nextCapture(from))];
+  }
+  // Stored as 100 × square + 20 + direction, as the moves are written down elsewhere.
+  std::array<int, kSafeMoveRoom> safeMoves{};
+  int safeCount = 0;
+  if (RandomMoveChance > float(random.next())) return randomMove(random);
+  for (int o = kLastSquare; o >= kFirstSquare; --o) {
+    if (!mine(at(o))) continue;
+    const int directions = at(o) == kMyKing ? 4 : 2;
+    for (int k = 1; k <= directions; ++k) {
+      const int step = StepOffset[std::size_t(k)];
+      const int t = o + step;
+      // A piece whose next direction leaves the board tries no further one: so a king on
+      // the bottom row never moves up by this scan.
+      if (t < kFirstSquare || t > kLastSquare) break;
+      const bool takeable = (at(t) == kYourMan && k <= 2) || at(t) == kYourKing;
+      if (takeable && at(t + step) == kEmpty) return 100 * o + t + step;
+      if (at(t) == kEmpty && Safe(t)) {
+        // Past ten, each further safe move takes the last place.
+        safeMoves[std::size_t(std::min(safeCount, kSafeMoveRoom - 1))] = 100 * o + 20 + k;
+        safeCount = std::min(safeCount + 1, kSafeMoveRoom);
       }
     }
   }
-  return false;
+  for (const auto& [from, to] : kCrowning)
+    if (at(from) == kMyMan && at(to) == kEmpty) return 100 * from + to;
+  if (safeCount > 0) {
+    const int move = safeMoves[std::size_t(random.below(safeCount))];
+    const int o = move / 100;
+    return 100 * o + o + StepOffset[std::size_t(move - 100 * o - 20)];
+  }
+  return randomMove(random);
+}
+
+Checkers::Step Checkers::PlayComputerStep(int move) {
+  computerJumping_ = 0;
+  if (move == 0) {
+    endGame(kGaveUp);
+    Turn = 1;
+    return {};
+  }
+  const int from = move / 100;
+  const int to = move % 100;
+  const int jumped = std::abs(to - from) > 11 ? (from + to) / 2 : 0;
+  set(to, at(from));
+  set(from, kEmpty);
+  if (jumped != 0) set(jumped, kEmpty);
+  crownIfLanded(to);
+  const Step step{.from = from, .to = to, .jumped = jumped, .piece = at(to)};
+  if (jumped != 0 && ++CapturedByComputer == kPieces) {
+    endGame(2);
+  } else if (jumped != 0 && nextCapture(to) != 0) {
+    computerJumping_ = to;
+    return step;
+  }
+  Turn = 1;
+  computerTurnOver_ = true;
+  if (pieceNotShown_ && running) endGame(kConfused);
+  return step;
 }
 
 std::vector<Checkers::Step> Checkers::ComputerMove(app::Random& random) {
   std::vector<Step> steps;
-  // Stored as 100 × square + 20 + direction, as the moves are written down elsewhere.
-  std::array<int, kSafeMoveRoom> safeMoves{};
-  int safeCount = 0;
-  const bool randomOnly = RandomMoveChance > float(random.next());
-  if (!randomOnly) {
-    for (int o = kLastSquare; o >= kFirstSquare; --o) {
-      if (!mine(at(o))) continue;
-      const int directions = at(o) == kMyKing ? 4 : 2;
-      for (int k = 1; k <= directions; ++k) {
-        const int step = StepOffset[std::size_t(k)];
-        const int t = o + step;
-        // A piece whose next direction leaves the board tries no further one: so a king on
-        // the bottom row never moves up by this scan.
-        if (t < kFirstSquare || t > kLastSquare) break;
-        const bool takeable = (at(t) == kYourMan && k <= 2) || at(t) == kYourKing;
-        if (takeable && at(t + step) == kEmpty) {
-          capture(o, k, steps);
-          Turn = 1;
-          return steps;
-        }
-        if (at(t) == kEmpty && Safe(t)) {
-          // Past ten, each further safe move takes the last place.
-          safeMoves[std::size_t(std::min(safeCount, kSafeMoveRoom - 1))] = 100 * o + 20 + k;
-          safeCount = std::min(safeCount + 1, kSafeMoveRoom);
-        }
-      }
-    }
-    for (const auto& [from, to] : kCrowning) {
-      if (at(from) == kMyMan && at(to) == kEmpty) {
-        simpleMove(from, to, steps);
-        Turn = 1;
-        return steps;
-      }
-    }
-    if (safeCount > 0) {
-      const int move = safeMoves[std::size_t(random.below(safeCount))];
-      const int o = move / 100;
-      const int k = move - 100 * o - 20;
-      simpleMove(o, o + StepOffset[std::size_t(k)], steps);
-      Turn = 1;
-      return steps;
-    }
-  }
-  if (!randomMove(random, steps)) endGame(kGaveUp);
-  Turn = 1;
+  do {
+    const Step step = PlayComputerStep(ChooseComputerStep(random));
+    if (step.from != 0) steps.push_back(step);
+  } while (computerJumping_ != 0);
   return steps;
+}
+
+void Checkers::PieceNotShown() {
+  pieceNotShown_ = true;
+  // The computer's last step is shown once its turn is over.
+  if (computerTurnOver_ && running) endGame(kConfused);
 }
 
 }  // namespace games

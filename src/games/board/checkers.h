@@ -76,6 +76,20 @@ class Checkers : public TwoSidedTurns {
     bool operator==(const Validation&) const = default;
   };
 
+  // What became of a click on a square or an answer to "Jump Again?".
+  enum class Outcome {
+    kIgnored,  // no game, or the question waits for its answer: nothing changes
+    kChose,    // a checker of yours is chosen (or, after Yes, chosen again) to move
+    kRefused,  // not a checker of yours, or a move the rules refuse
+    kMoved,    // your move is over (a simple move, or No after a capture): the computer's turn
+    kAsks,     // a capture: "Jump Again?" waits for Yes or No
+    kEnded,    // your twelfth capture: you win
+  };
+  struct Reply {
+    Outcome outcome = Outcome::kIgnored;
+    Step step{};  // the move played, for kMoved, kAsks and kEnded after a click
+  };
+
   // Every square off the board or light; no game running.
   Checkers();
 
@@ -94,12 +108,33 @@ class Checkers : public TwoSidedTurns {
   // game (GameResult 1). `step.jumped` is -1 for a refused move.
   Step PlayYourMove(int from, int to, int piece, bool continuing);
 
-  // The computer's whole turn, played on the board and returned step by step: its first
-  // capture in scan order with every continuation, else a crowning move from row 2, else a
-  // safe move chosen alike, else a random move; with chance RandomMoveChance a random move
-  // from the start. No step at all when it gives up (GameResult kGaveUp). Its twelfth capture
-  // ends the game (GameResult 2). Turn is the person's after it.
+  // Your move, a click at a time. While you choose a checker, a click on one of yours chooses
+  // it; then a click on a square moves it there if the rules take it. After a capture the
+  // question "Jump Again?" is asked and squares take no click until Answer; Yes lets the
+  // checker go on capturing from where it landed, No ends your move. A refused click while
+  // going on asks the question again; any other refused click leaves you to choose a checker.
+  Reply Click(int square);
+  Reply Answer(bool yes);
+  bool asking() const { return phase_ == Phase::kAsking; }
+  // Going on with a capture (after Yes): only a further capture is taken.
+  bool continuing() const { return phase_ == Phase::kChooseNextJump; }
+
+  // The computer's next step, chosen without changing the board, as 100 × from + to; 0 when
+  // it cannot move at all. While a capture goes on, the next capture from where it landed.
+  // Otherwise the choice of its turn: its first capture in scan order, else a crowning move
+  // from row 2, else a safe move chosen alike, else a random move; with chance
+  // RandomMoveChance a random move from the start.
+  int ChooseComputerStep(app::Random& random) const;
+  // Plays a step ChooseComputerStep chose (0: it gives up, GameResult kGaveUp). The turn stays
+  // with the computer while the piece that has just captured can capture again; its twelfth
+  // capture ends the game (GameResult 2). A piece that could not be shown ends the game once
+  // the computer's turn is over.
+  Step PlayComputerStep(int move);
+  // The computer's whole turn, chosen and played step by step; no step when it gives up.
   std::vector<Step> ComputerMove(app::Random& random);
+
+  // A piece could not be shown: the game ends, "confused", when the computer's turn is over.
+  void PieceNotShown();
 
   // No piece of the person's stands diagonally below `target`, no king of the person's
   // diagonally above it, and not both squares two steps up hold kings of the person's.
@@ -112,10 +147,20 @@ class Checkers : public TwoSidedTurns {
   int CapturedByComputer = 0;
 
  private:
-  void capture(int from, int k, std::vector<Step>& steps);
-  void simpleMove(int from, int to, std::vector<Step>& steps);
-  bool randomMove(app::Random& random, std::vector<Step>& steps);
+  enum class Phase { kChooseChecker, kChooseTarget, kAsking, kChooseNextJump };
+
+  Reply refuse();
+  // The direction (1..4) in which the computer's piece on `from` captures again, or 0.
+  int nextCapture(int from) const;
+  int randomMove(app::Random& random) const;
   void crownIfLanded(int square);
+
+  Phase phase_ = Phase::kChooseChecker;
+  int moving_ = kYourMan;          // the code of the checker being moved
+  int from_ = 0;                   // where it stands
+  int computerJumping_ = 0;        // where the computer's capturing piece stands while it goes on
+  bool computerTurnOver_ = false;  // since the computer's last step, until your next click
+  bool pieceNotShown_ = false;
 };
 
 }  // namespace games

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/checkers_window.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,10 +33,7 @@ const QColor kLightSquare = vbColor(0x00FFC0C0);
 const QString kUhOh = QStringLiteral("uhoh.wav");
 const QString kBong = QStringLiteral("mtlbong.wav");
 const QString kHiBong = QStringLiteral("hibong.wav");
-const QString kTada = QStringLiteral("tada.wav");
 
-const QString kYourTurn = QStringLiteral("\rYour Turn\rClick Checker");
-const QString kYourMove = QStringLiteral("\rYour Move\rClick Checker");
 const QString kRefused = QStringLiteral("\rYour Move\rClick on Checker");
 const QString kMoveWhere = QStringLiteral("\rMove Where?");
 const QString kJumpAgain = QStringLiteral("\rJump Again?");
@@ -53,6 +49,10 @@ const QString kPieceNames[] = {QStringLiteral("empty"), QStringLiteral("your man
                                QStringLiteral("computer's king")};
 
 constexpr int kSquareSize = 615;
+
+// The answers to "Jump Again?", passed on as moves beside the square numbers.
+constexpr int kAnswerYes = -1;
+constexpr int kAnswerNo = -2;
 
 QRect squareTw(int row, int column) {
   return {3720 + 600 * (column - 1), 4320 - 600 * (row - 1), kSquareSize, kSquareSize};
@@ -76,6 +76,19 @@ app::GameWindowLayout windowLayout() {
                                 .diff = &app::SettingsRecord::CheckDiff,
                                 .first = &app::SettingsRecord::CheckFirst};
   return s;
+}
+
+TurnWords words() {
+  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Checker"),
+          .playerTurn = {},
+          .computerTurn = QStringLiteral("Computer's\rMove"),
+          .yourMove = QStringLiteral("\rYour Move\rClick Checker"),
+          .computerOpens = QStringLiteral("Computer's\rTurn"),
+          .stopped = QStringLiteral("\rGame Over\r"),
+          .over = QStringLiteral("\rGame Over\r"),
+          .otherResults = {{Checkers::kGaveUp, QStringLiteral("Computer Gives Up!")},
+                           {Checkers::kConfused, QStringLiteral("Computer is confused ...")}},
+          .endSoundFirst = true};
 }
 
 }  // namespace
@@ -114,7 +127,7 @@ void CheckerSquare::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked(square_);
 }
 
-frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
+frmCheck::frmCheck(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
   // The person always plays the computer here, so the labels never change.
   const ui::LabelLook side{.back = kBack, .fore = vbColor(0x0000FFFF)};
   ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, "You", side);
@@ -143,7 +156,7 @@ frmCheck::frmCheck(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
       auto* square = new CheckerSquare(this, n);
       const QRect place = squareTw(r, c);
       square->setGeometry(ui::rectTw(place.x(), place.y(), place.width(), place.height()));
-      connect(square, &CheckerSquare::clicked, this, &frmCheck::SquareClicked);
+      connect(square, &CheckerSquare::clicked, this, [this](int n) { playerMove(n); });
       picBox[std::size_t(n)] = square;
     }
   }
@@ -168,103 +181,80 @@ void frmCheck::onLoad() {
   describeBoard();
 }
 
-void frmCheck::onNewGame() {
-  // The board takes the keys, so Enter in mid-game presses no frame button.
-  setFocus();
+void frmCheck::startGame(const NewGameChoices& choices) {
   for (CheckerSquare* square : picBox)
     if (square != nullptr) square->setPicture({});
-  game_.NewGame(
-      {.difficulty = app::Settings.CheckDiff, .computerFirst = app::Settings.CheckFirst == 1});
-  for (const Checkers::Placed& p : Checkers::StartPosition()) ShowPiece(p.square, p.code);
-  AnswerState = kNoQuestion;
+  game_.NewGame(choices);
+  for (const Checkers::Placed& p : Checkers::StartPosition()) ShowPiece(p.square);
+  // A question left open by a stopped game is gone.
   for (QPushButton* button : cmdAnswer) button->hide();
-  // The computer's opening move can end the game as any later one can.
-  if (app::Settings.CheckFirst == 1 && computerTurn(QStringLiteral("Turn"))) return;
-  setMessage(kYourTurn);
-  ClickState = kChooseChecker;
 }
 
-void frmCheck::SquareClicked(int n) {
-  if (!GameRunning() || AnswerState == kAsking) return;
-  if (AnswerState == kAnswered) {
-    AnswerState = kNoQuestion;
-    if (answer_) {
-      from_ = JumpSquare;
-      ClickState = kChooseNextJump;
+MoveStatus frmCheck::playMove(int move) {
+  if (game_.computerToMove()) {
+    const Checkers::Step step = game_.PlayComputerStep(move);
+    if (step.from != 0) ShowComputerStep(step);
+    return game_.computerToMove() ? MoveStatus::kAgain : MoveStatus::kPlayed;
+  }
+  const bool answered = move == kAnswerYes || move == kAnswerNo;
+  const Checkers::Reply reply = answered ? game_.Answer(move == kAnswerYes) : game_.Click(move);
+  switch (reply.outcome) {
+    case Checkers::Outcome::kIgnored:
+      return MoveStatus::kIgnored;
+    case Checkers::Outcome::kRefused:
+      return MoveStatus::kRefused;
+    case Checkers::Outcome::kChose:
+      // A checker clicked sounds; one chosen again by Yes does not.
+      if (!answered) playSound(kBong, 1);
       setMessage(kMoveWhere);
-    } else if (!computerTurn(QStringLiteral("Move"))) {
-      ClickState = kChooseChecker;
-      setMessage(kYourMove);
-    }
-    return;
+      return MoveStatus::kAgain;
+    case Checkers::Outcome::kAsks:
+      showYourMove(reply.step);
+      ask();
+      return MoveStatus::kAgain;
+    case Checkers::Outcome::kMoved:
+    case Checkers::Outcome::kEnded:
+      if (!answered) showYourMove(reply.step);
+      return MoveStatus::kPlayed;
   }
-  if (ClickState == kChooseChecker) {
-    if (!Checkers::yours(game_.at(n))) {
-      refuse();
-      return;
-    }
-    from_ = n;
-    MovingPiece = game_.at(n);
-    ClickState = kChooseTarget;
-    playSound(kBong, 1);
-    setMessage(kMoveWhere);
-    return;
-  }
-  const Checkers::Step step =
-      game_.PlayYourMove(from_, n, MovingPiece, ClickState == kChooseNextJump);
-  if (step.jumped < 0) {
-    refuse();
-    return;
-  }
-  MovingPiece = step.piece;
+  return MoveStatus::kIgnored;
+}
+
+int frmCheck::chooseComputerMove() {
+  return game_.ChooseComputerStep(random());
+}
+
+void frmCheck::showYourMove(const Checkers::Step& step) {
   playSound(kBong, 1);
-  ShowPiece(n, MovingPiece);
-  ShowPiece(from_, Checkers::kEmpty);
-  if (step.jumped == 0) {
-    if (!computerTurn(QStringLiteral("Move"))) {
-      ClickState = kChooseChecker;
-      setMessage(kYourMove);
-    }
-    return;
-  }
-  ShowPiece(step.jumped, Checkers::kEmpty);
-  if (game_.CapturedByYou == Checkers::kPieces) {
-    playSound(kTada);
-    EndGame();
-    return;
-  }
-  JumpSquare = n;
-  ask();
+  ShowPiece(step.to);
+  ShowPiece(step.from);
+  if (step.jumped != 0) ShowPiece(step.jumped);
 }
 
 void frmCheck::ask() {
   setMessage(kJumpAgain);
   for (QPushButton* button : cmdAnswer) button->show();
-  AnswerState = kAsking;
 }
 
-void frmCheck::refuse() {
-  playSound(kUhOh);
-  if (ClickState == kChooseNextJump) {
+void frmCheck::moveRefused() {
+  // Refused while going on with a capture, the question comes again.
+  if (game_.asking()) {
     ask();
     return;
   }
   setMessage(kRefused);
-  ClickState = kChooseChecker;
 }
 
 void frmCheck::answer(bool yes) {
   for (QPushButton* button : cmdAnswer) button->hide();
   repaint(cmdAnswer[0]->geometry().united(cmdAnswer[1]->geometry()));
-  answer_ = yes;
-  AnswerState = kAnswered;
-  SquareClicked(0);
+  playerMove(yes ? kAnswerYes : kAnswerNo);
 }
 
 bool frmCheck::KeyPreview(QKeyEvent* event) {
   // While the question waits, Enter answers it: No unless Yes has the focus. Hidden, the
   // buttons take no key at all.
-  if (AnswerState != kAsking || !cmdAnswer[1]->isVisible()) return false;
+  if (!game_.asking() || !cmdAnswer[1]->isVisible()) return false;
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
   const bool yes = focusWidget() == cmdAnswer[0];
   if (!yes && focusWidget() != nullptr && focusWidget() != this && focusWidget() != cmdAnswer[1] &&
@@ -274,31 +264,17 @@ bool frmCheck::KeyPreview(QKeyEvent* event) {
   return true;
 }
 
-bool frmCheck::computerTurn(const QString& intro) {
-  showMessageNow(QStringLiteral("Computer's\r") + intro);
-  app::Wait(1.0);
-  savedMessage_ = lblMessage->text();
-  for (const Checkers::Step& step : game_.ComputerMove(random())) ShowComputerStep(step);
-  const int result = game_.GameResult;
-  if (game_.CapturedByComputer != Checkers::kPieces && result != Checkers::kGaveUp &&
-      result != Checkers::kConfused)
-    return false;
-  playSound(kTada);
-  EndGame();
-  return true;
-}
-
 void frmCheck::ShowComputerStep(const Checkers::Step& step) {
-  showMessageNow(savedMessage_ + QStringLiteral("\rFrom Here"));
+  showMessageNow(computerText() + QStringLiteral("\rFrom Here"));
   blink(step.from);
   app::Wait(0.5);
-  showMessageNow(savedMessage_ + QStringLiteral("\rTo Here"));
+  showMessageNow(computerText() + QStringLiteral("\rTo Here"));
   blink(step.to);
   app::Wait(0.5);
   playSound(kHiBong, 1);
-  ShowPiece(step.to, step.piece);
-  ShowPiece(step.from, Checkers::kEmpty);
-  if (step.jumped != 0) ShowPiece(step.jumped, Checkers::kEmpty);
+  ShowPiece(step.to);
+  ShowPiece(step.from);
+  if (step.jumped != 0) ShowPiece(step.jumped);
 }
 
 void frmCheck::blink(int square) {
@@ -312,18 +288,22 @@ void frmCheck::blink(int square) {
   }
 }
 
-void frmCheck::ShowPiece(int n, int code) {
+void frmCheck::ShowPiece(int n) {
   static const std::array<bool, 5> kDrawable = [] {
     std::array<bool, 5> ok{};
     for (int c = 1; c <= 4; ++c) ok[std::size_t(c)] = QSvgRenderer(kPictures[c]).isValid();
     return ok;
   }();
+  const auto code = std::size_t(game_.at(n));
   picBox[std::size_t(n)]->setPicture(kPictures[code]);
   picBox[std::size_t(n)]->setAccessibleDescription(kPieceNames[code]);
-  game_.set(n, code);
-  if (code != Checkers::kEmpty && !kDrawable[std::size_t(code)])
-    game_.GameResult = Checkers::kConfused;
+  if (code != Checkers::kEmpty && !kDrawable[code]) game_.PieceNotShown();
   describeBoard();
+}
+
+void frmCheck::ShowBoard() {
+  for (CheckerSquare* square : picBox)
+    if (square != nullptr) ShowPiece(square->square());
 }
 
 void frmCheck::MouseDownTw(int xTw, int yTw) {
@@ -335,15 +315,8 @@ void frmCheck::MouseDownTw(int xTw, int yTw) {
 }
 
 void frmCheck::onEndGame() {
-  game_.Stop();
   for (QPushButton* button : cmdAnswer) button->hide();
-  static const QHash<int, QString> kResults{
-      {1, QStringLiteral("You Win!")},
-      {2, QStringLiteral("Computer Wins!")},
-      {Checkers::kGaveUp, QStringLiteral("Computer Gives Up!")},
-      {Checkers::kConfused, QStringLiteral("Computer is confused ...")}};
-  setMessage(QStringLiteral("\rGame Over\r") + kResults.value(game_.GameResult));
-  game_.GameResult = 0;
+  TwoSidedWindow::onEndGame();
 }
 
 void frmCheck::describeBoard() {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <array>
 
-#include "app/game_window.h"
 #include "games/board/checkers.h"
+#include "games/two_sided_window.h"
 
 class QPushButton;
 
@@ -46,12 +46,12 @@ class CheckerSquare : public QWidget {
   QColor back_;
 };
 
-// Checkers against the computer on the dark squares of an eight by eight board.
-//
-// A move of yours takes several clicks (a checker, then where it goes, then after a capture
-// an answer and perhaps further landing squares), and the computer's move is shown step by
-// step with its own words, so this window keeps its own turn flow on the shared frame.
-class frmCheck : public app::GameWindow {
+// Checkers against the computer on the dark squares of an eight by eight board, on the
+// shared turn flow. A move of yours comes in clicks (a checker, then where it goes, then after
+// a capture an answer and perhaps further landing squares), each of which the model answers;
+// the window shows them, asks "Jump Again?" with its Yes and No buttons, and shows each step
+// of the computer's move by blinking its squares.
+class frmCheck : public TwoSidedWindow {
   Q_OBJECT
  public:
   explicit frmCheck(app::frmMenu& menu);
@@ -59,17 +59,8 @@ class frmCheck : public app::GameWindow {
   const Checkers& game() const { return game_; }
   Checkers& game() { return game_; }
 
-  // What the next click on a square means.
-  static constexpr int kChooseChecker = 1;
-  static constexpr int kChooseTarget = 2;
-  static constexpr int kChooseNextJump = 3;
-  // Whether "Jump Again?" waits for an answer.
-  static constexpr int kNoQuestion = 0;
-  static constexpr int kAsking = 1;
-  static constexpr int kAnswered = 2;
-
-  int ClickState = kChooseChecker;
-  int AnswerState = kNoQuestion;
+  // Shows every square as the model holds it.
+  void ShowBoard();
 
   // Indexed by square number (10 × row + column); null off the dark squares.
   std::array<CheckerSquare*, 89> picBox{};
@@ -78,14 +69,13 @@ class frmCheck : public app::GameWindow {
   std::array<ui::SvgPicture*, 5> picCheck{};
   std::array<QPushButton*, 2> cmdAnswer{};
 
-  // The square click handler.
-  void SquareClicked(int n);
-  // Shows the piece of `code` (0 none) on square n and writes it to the board.
-  void ShowPiece(int n, int code);
-
  protected:
   void onLoad() override;
-  void onNewGame() override;
+  void startGame(const NewGameChoices& choices) override;
+  // A square number clicked, an answer to the question, or a step of the computer's move.
+  MoveStatus playMove(int move) override;
+  int chooseComputerMove() override;
+  void moveRefused() override;
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
   bool KeyPreview(QKeyEvent* event) override;
@@ -93,20 +83,14 @@ class frmCheck : public app::GameWindow {
  private:
   void answer(bool yes);
   void ask();
-  void refuse();
-  // The computer's turn with `intro` ("Turn" when it opens the game, "Move" after yours);
-  // true when it ended the game.
-  bool computerTurn(const QString& intro);
+  void showYourMove(const Checkers::Step& step);
   void ShowComputerStep(const Checkers::Step& step);
   void blink(int square);
+  // Shows the piece the model holds on square n.
+  void ShowPiece(int n);
   void describeBoard();
 
   Checkers game_;
-  bool answer_ = false;
-  int MovingPiece = Checkers::kYourMan;
-  int from_ = 0;
-  int JumpSquare = 0;
-  QString savedMessage_;
 };
 
 }  // namespace games

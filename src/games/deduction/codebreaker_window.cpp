@@ -128,6 +128,9 @@ CodeShape shapeInSettings() {
 
 }  // namespace
 
+static_assert(app::range::CodePositions.hi == Codebreaker::kMaxPositions);
+static_assert(app::range::CodeColors.hi == Codebreaker::kColors);
+
 frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   // A settings file may hold a shape no code can be made in (no repeats with fewer colours
   // than positions): bring it into range before the options dialog shows it.

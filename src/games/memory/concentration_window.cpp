@@ -66,10 +66,9 @@ Qt::BrushStyle hatchStyle(int hatch) {
 
 }  // namespace
 
+static_assert(app::range::ConcCards.hi == Concentration::kCards);
+
 frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
-  // A count edited by hand may be odd or out of range; mended before the options dialog,
-  // made at load, shows it.
-  Settings.ConcCards = std::int16_t(MendConcCards(Settings.ConcCards));
   setOptionsDialog([](GameWindow* window) { return new optConc(window); });
 
   const ui::LabelLook title{.back = kBackground,

@@ -67,6 +67,8 @@ app::GameWindowLayout windowLayout() {
 
 }  // namespace
 
+static_assert(app::range::SimonItems.hi == SimonSays::kBoxes);
+
 frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 15.75);
   const ui::LabelLook score{.back = kBackground,

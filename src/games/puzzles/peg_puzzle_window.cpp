@@ -90,11 +90,10 @@ frmPeg::frmPeg(app::frmMenu& menu)
   ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue)->lower();
 }
 
+static_assert(app::range::PegGame.count() == PegPuzzle::kGames);
+
 void frmPeg::onLoad() {
   setMessage(kPickPuzzle);
-  // A hand-edited settings file may hold anything; what is not a choice takes the default.
-  if (Settings.PegGame < 0 || Settings.PegGame >= PegPuzzle::kGames)
-    Settings.PegGame = app::SettingsRecord{}.PegGame;
   bindGameChoices(&app::SettingsRecord::PegGame);
   SetUpPuzzle();
 }

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/app_path.h"
 #include "app/random.h"
@@ -107,6 +106,10 @@ void SliderArea::paintEvent(QPaintEvent*) {
   p.drawImage(rect(), drawing_);
 }
 
+static_assert(app::range::SPuzType.count() == std::tuple_size_v<decltype(frmSPuz::optType)>);
+static_assert(app::range::PuzzleSize.count() == std::tuple_size_v<decltype(frmSPuz::optSize)>);
+static_assert(app::range::PuzzleDiff.count() == std::tuple_size_v<decltype(frmSPuz::optDiff)>);
+
 frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   Shape1 = new ui::Shape(this, "Shape1", {120, 480, 4335, 4335}, vbColor(0x000000FF),
                          vbColor(0x000000FF), 1);
@@ -195,15 +198,14 @@ void frmSPuz::onLoad() {
 
   placeArea(kBoardLeftTw);
   // The stored choices, applied as if clicked.
-  const int size = std::clamp<int>(Settings.SPuzSize, 0, 3);
-  const int type = std::clamp<int>(Settings.SPuzType, 0, 2);
-  const int diff = std::clamp<int>(Settings.SPuzDiff, 0, 3);
+  const int size = Settings.SPuzSize;
+  const int type = Settings.SPuzType;
+  const int diff = Settings.SPuzDiff;
   optSize[std::size_t(size)]->setChecked(true);
   optSizeClick(size);
   optType[std::size_t(type)]->setChecked(true);
   optTypeClick(type);
   optDiff[std::size_t(diff)]->setChecked(true);
-  Settings.SPuzDiff = std::int16_t(diff);
   cmdScramble->setFocus();
 }
 

@@ -151,13 +151,10 @@ frmstar::frmstar(app::frmMenu& menu)
   ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed)->lower();
 }
 
+static_assert(app::range::StarGame.count() == StarPuzzle::kGames);
+
 void frmstar::onLoad() {
   setMessage(kPickPuzzle);
-  // A hand-edited settings file may hold anything; what is not a choice takes the default.
-  if (Settings.StarGame < 0 || Settings.StarGame >= StarPuzzle::kGames)
-    Settings.StarGame = app::SettingsRecord{}.StarGame;
-  if (Settings.StarSolve != 0 && Settings.StarSolve != 1)
-    Settings.StarSolve = app::SettingsRecord{}.StarSolve;
   chkSolve->setChecked(Settings.StarSolve == 1);
   bindGameChoices(&app::SettingsRecord::StarGame);
   SetUpPuzzle();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <algorithm>
 
 #include "app/preferences.h"
 #include "app/settings.h"
@@ -179,10 +178,13 @@ frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   connect(Timer2, &QTimer::timeout, this, &frmTwist::Timer2_Timer);
 }
 
+static_assert(app::range::TwistGame.count() == kTwistPatterns);
+static_assert(app::range::PuzzleSize.count() == std::tuple_size_v<decltype(frmTwist::optSize)>);
+static_assert(app::range::PuzzleDiff.count() == std::tuple_size_v<decltype(frmTwist::optDiff)>);
+
 void frmTwist::onLoad() {
-  const int size = std::clamp<int>(Settings.TwistSize, 0, 3);
-  const int diff = std::clamp<int>(Settings.TwistDiff, 0, 3);
-  Settings.TwistGame = std::int16_t(std::clamp<int>(Settings.TwistGame, 0, kTwistPatterns - 1));
+  const int size = Settings.TwistSize;
+  const int diff = Settings.TwistDiff;
   optSize[std::size_t(size)]->setChecked(true);
   optSizeClick(size);
   optDiff[std::size_t(diff)]->setChecked(true);

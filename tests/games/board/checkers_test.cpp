@@ -39,7 +39,8 @@ Checkers position(const std::string& rows, int difficulty = 4) {
   return game;
 }
 
-// The draw that makes Int(Rnd × 88) + 1 land on `square`.
+// The draw that makes the random try's square, the draw times 88 rounded down plus 1, land on
+// `square`.
 double drawFor(int square) {
   return (square - 0.5) / 88.0;
 }
@@ -135,6 +136,122 @@ TEST(CheckersRules, YourManIsCrownedOnTheLastRowAndYourTwelfthCaptureWins) {
   game = position("........ ..o..... .x...... ........ ........ ........ ........ ........");
   EXPECT_EQ(game.PlayYourMove(62, 84, 1, false), (Step{62, 84, 73, 2}));
   EXPECT_TRUE(game.running);
+}
+
+TEST(CheckersClicks, EachClickOrAnswerChoosesRefusesMovesAsksOrEnds) {
+  using Outcome = Checkers::Outcome;
+  constexpr int kYes = -1;
+  constexpr int kNo = -2;
+  // Your man on 31 can take the computer's man on 42 and then the one on 64; yours on 17 can
+  // only step.
+  const char* jumps = ".......o ........ ...o.... ........ .o...... x....... ........ ......x.";
+  struct Case {
+    const char* what;
+    int capturedByYou;
+    std::vector<std::pair<int, Outcome>> inputs;  // a square, or kYes / kNo
+    bool asking;
+    int turn;
+  };
+  const Case cases[] = {
+      {"a checker, then a step", 0, {{17, Outcome::kChose}, {28, Outcome::kMoved}}, false, 2},
+      {"not a checker of yours", 0, {{88, Outcome::kRefused}, {53, Outcome::kRefused}}, false, 1},
+      {"a refused target leaves nothing chosen",
+       0,
+       {{31, Outcome::kChose}, {20, Outcome::kRefused}, {53, Outcome::kRefused}},
+       false,
+       1},
+      {"an answer with no question", 0, {{kYes, Outcome::kIgnored}}, false, 1},
+      {"a capture asks and squares wait for the answer",
+       0,
+       {{31, Outcome::kChose}, {53, Outcome::kAsks}, {75, Outcome::kIgnored}},
+       true,
+       1},
+      {"No ends your move",
+       0,
+       {{31, Outcome::kChose},
+        {53, Outcome::kAsks},
+        {kNo, Outcome::kMoved},
+        {33, Outcome::kIgnored}},
+       false,
+       2},
+      {"Yes goes on from where it landed, a step is refused and asks again",
+       0,
+       {{31, Outcome::kChose},
+        {53, Outcome::kAsks},
+        {kYes, Outcome::kChose},
+        {62, Outcome::kRefused},
+        {kYes, Outcome::kChose},
+        {75, Outcome::kAsks}},
+       true,
+       1},
+      {"the twelfth capture", 11, {{31, Outcome::kChose}, {53, Outcome::kEnded}}, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Checkers game = position(jumps);
+    game.CapturedByYou = c.capturedByYou;
+    for (const auto& [input, expected] : c.inputs) {
+      const Checkers::Reply reply = input < 0 ? game.Answer(input == kYes) : game.Click(input);
+      EXPECT_EQ(reply.outcome, expected) << input;
+    }
+    EXPECT_EQ(game.asking(), c.asking);
+    EXPECT_EQ(game.Turn, c.turn);
+  }
+}
+
+TEST(CheckersClicks, RepliesCarryTheMovePlayedAndTheBoardFollows) {
+  Checkers game =
+      position(".......o ........ ...o.... ........ .o...... x....... ........ ........");
+  EXPECT_EQ(game.Click(31).step, (Step{.from = 31, .piece = 1}));
+  EXPECT_EQ(game.Click(53).step, (Step{31, 53, 42, 1}));
+  EXPECT_EQ(game.at(42), Checkers::kEmpty);
+  EXPECT_EQ(game.CapturedByYou, 1);
+  EXPECT_EQ(game.Answer(true).step.from, 53);
+  EXPECT_EQ(game.Click(75).step, (Step{53, 75, 64, 1}));
+  EXPECT_EQ(game.at(75), Checkers::kYourMan);
+  // A new game forgets the question.
+  game.NewGame({});
+  EXPECT_FALSE(game.asking());
+  EXPECT_EQ(game.Click(31).outcome, Checkers::Outcome::kChose);
+}
+
+TEST(CheckersComputer, ChoosesEachStepWithoutChangingTheBoardAndKeepsTheTurnWhileItCaptures) {
+  Checkers game =
+      position("........ ........ ........ ....o... ...x.... ........ .x...... ........");
+  game.Turn = 2;
+  ScriptedRandom random{0.5};
+  const Checkers before = game;
+  const int first = game.ChooseComputerStep(random);
+  EXPECT_EQ(first, 5533);
+  EXPECT_EQ(game.Squares, before.Squares);
+  EXPECT_EQ(game.PlayComputerStep(first), (Step{55, 33, 44, 3}));
+  EXPECT_TRUE(game.computerToMove());
+  const int second = game.ChooseComputerStep(random);
+  EXPECT_EQ(second, 3311);
+  EXPECT_EQ(game.PlayComputerStep(second), (Step{33, 11, 22, 4}));
+  EXPECT_EQ(game.Turn, 1);
+  EXPECT_EQ(game.CapturedByComputer, 2);
+  EXPECT_EQ(random.left(), 0u);
+}
+
+TEST(CheckersComputer, APieceNotShownEndsTheGameOnceTheComputersTurnIsOver) {
+  ScriptedRandom random{0.5, 0.0, 0.5, 0.0};
+  Checkers game;
+  game.NewGame({});
+  game.PieceNotShown();
+  EXPECT_EQ(game.Click(31).outcome, Checkers::Outcome::kChose);
+  EXPECT_EQ(game.Click(42).outcome, Checkers::Outcome::kMoved);
+  EXPECT_TRUE(game.running);
+  game.ComputerMove(random);
+  EXPECT_FALSE(game.running);
+  EXPECT_EQ(game.GameResult, Checkers::kConfused);
+
+  // Told while the computer's last step is being shown: at once.
+  game.NewGame({.computerFirst = true});
+  game.ComputerMove(random);
+  EXPECT_TRUE(game.running);
+  game.PieceNotShown();
+  EXPECT_EQ(game.GameResult, Checkers::kConfused);
 }
 
 TEST(CheckersComputer, TakesTheFirstCaptureInScanOrderAndEveryContinuation) {

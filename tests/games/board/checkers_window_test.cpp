@@ -69,14 +69,16 @@ class CheckersWindow : public testing_support::GameWindowTest {
   // Shows a position as the model tests write it: rows from the top, '.' empty, 'x' your man,
   // 'X' your king, 'o' the computer's man, 'O' its king.
   void setBoard(const std::string& rows) {
+    Checkers& game = window->game();
     for (int s = 11; s <= 88; ++s)
-      if (Checkers::dark(s)) window->ShowPiece(s, Checkers::kEmpty);
+      if (Checkers::dark(s)) game.set(s, Checkers::kEmpty);
     std::istringstream in(rows);
     std::string line;
     for (int r = 8; in >> line; --r)
       for (int c = 1; c <= int(line.size()); ++c)
         if (const auto code = int(std::string(".xXoO").find(line[std::size_t(c - 1)])); code > 0)
-          window->ShowPiece(10 * r + c, code);
+          game.set(10 * r + c, code);
+    window->ShowBoard();
   }
   bool asking() const {
     return window->cmdAnswer[0]->isVisible() && window->cmdAnswer[1]->isVisible();
@@ -124,7 +126,6 @@ TEST_F(CheckersWindow, AChosenCheckerMovesAndTheComputerAnswers) {
   EXPECT_EQ(window->picBox[68]->picture(), QString());
   EXPECT_EQ(window->game().at(57), Checkers::kMyMan);
   EXPECT_EQ(message(), "\rYour Move\rClick Checker");
-  EXPECT_EQ(window->ClickState, frmCheck::kChooseChecker);
 }
 
 TEST_F(CheckersWindow, RefusedClicksSoundAndAskForAChecker) {
@@ -142,7 +143,6 @@ TEST_F(CheckersWindow, RefusedClicksSoundAndAskForAChecker) {
     for (int square : clicks) click(square);
     EXPECT_EQ(fake.log.back(), "sound uhoh.wav wait");
     EXPECT_EQ(message(), "\rYour Move\rClick on Checker");
-    EXPECT_EQ(window->ClickState, frmCheck::kChooseChecker);
     EXPECT_EQ(window->game().at(31), Checkers::kYourMan);
     EXPECT_EQ(window->picBox[31]->picture(), kYourMan);
   }
@@ -277,7 +277,10 @@ TEST_F(CheckersWindow, TheComputersEndsPlayTadaBeforeTheirText) {
     EXPECT_FALSE(messagesAtSounds.back().contains("Game Over"));
     EXPECT_EQ(message(), c.text);
     EXPECT_FALSE(window->GameRunning());
-    EXPECT_EQ(window->game().GameResult, 0);
+    // The result is not shown again after the next game is stopped.
+    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    EXPECT_EQ(message(), "\rGame Over\r");
   }
 }
 
@@ -307,7 +310,6 @@ TEST_F(CheckersWindow, TheComputerOpensWithItsTurnTextAndOneStepOfBlinking) {
   EXPECT_EQ(fromColours[7], red);
   EXPECT_EQ(window->picBox[57]->picture(), kComputerMan);
   EXPECT_EQ(message(), "\rYour Turn\rClick Checker");
-  EXPECT_EQ(window->ClickState, frmCheck::kChooseChecker);
 }
 
 TEST_F(CheckersWindow, AnOpeningMoveThatGivesUpEndsTheGameAtOnce) {

@@ -21,22 +21,13 @@ namespace {
 
 using games::DropFour;
 using games::frmFour;
+using testing_support::SameDraw;
 using testing_support::ScriptedRandom;
 
 // x of the middle of a column, in twips.
 int columnMiddle(int column) {
   return 120 + 720 * (column - 1) + 360;
 }
-
-// Every draw the same: at "Easiest" with 0.99 the computer always drops into column 7.
-class SameDraw : public app::Random {
- public:
-  explicit SameDraw(double draw) : draw_(draw) {}
-  double next() override { return draw_; }
-
- private:
-  double draw_;
-};
 
 // Writes down, besides the log, the message on show whenever the program waits and the top of
 // the newest piece whenever a sound plays.
@@ -170,7 +161,7 @@ TEST_F(DropFourWindow, TheComputerBeginsAnywhereButPlayerOneAlwaysBeginsAPairGam
 }
 
 TEST_F(DropFourWindow, EveryEndShowsItsTextThenTheFanfareAndTheLineOverTheFour) {
-  SameDraw column7(0.99);
+  SameDraw column7(0.99);  // "Easiest" with 0.99 always drops into column 7
   struct Case {
     const char* name;
     int players, difficulty;

@@ -21,6 +21,7 @@ namespace {
 
 using games::frmFive;
 using games::RowOfFive;
+using testing_support::SameDraw;
 using testing_support::ScriptedRandom;
 
 struct Cell {
@@ -31,16 +32,6 @@ struct Cell {
 QPoint middle(Cell cell) {
   return {120 + 600 * (cell.column - 1) + 300, 240 + 600 * (cell.row - 1) + 300};
 }
-
-// Every draw the same.
-class SameDraw : public app::Random {
- public:
-  explicit SameDraw(double draw) : draw_(draw) {}
-  double next() override { return draw_; }
-
- private:
-  double draw_;
-};
 
 // The draws that put the computer's disc on (column, row) at "Easiest": the chance, the row,
 // the column.

@@ -73,12 +73,13 @@ TEST(CodebreakerCode, DrawsOnePerPositionWithRepeatsAndShufflesWithout) {
     std::vector<int> code;
   };
   const Case cases[] = {
-      {"repeats: Int(Rnd x C) + 1 per position",
+      {"repeats: draw x C rounded down, plus 1, per position",
        {4, 6, true},
        {0.0, 0.5, 0.999, 0.34},
        {1, 4, 6, 3}},
       {"repeats may repeat", {3, 2, true}, {0.7, 0.7, 0.1}, {2, 2, 1}},
-      // Shuffle of 1..C: position k (from C down to 2) swaps with position Int(Rnd x k) + 1.
+      // Shuffle of 1..C: position k (from C down to 2) swaps with position draw x k rounded down,
+      // plus 1.
       {"no repeats: the first positions of a shuffle", {3, 4, false}, {0.99, 0.0, 0.5}, {3, 2, 1}},
       {"two of two, swapped", {2, 2, false}, {0.0}, {2, 1}},
       {"two of two, kept", {2, 2, false}, {0.9}, {1, 2}},

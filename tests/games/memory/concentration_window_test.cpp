@@ -243,18 +243,6 @@ TEST_F(ConcWindow, StopLeavesAFaceUpAndNewGameClearsTheTable) {
   EXPECT_EQ(window->accessibleDescription(), "4 cards face down");
 }
 
-TEST_F(ConcWindow, AnOddOrOutOfRangeCountIsMendedWhenTheWindowLoads) {
-  for (const auto& [given, mended] : {std::pair{37, 36}, {1, 2}, {60, 52}}) {
-    app::Settings.ConcCards = std::int16_t(given);
-    auto* w = open<frmConc>(app::Game::Concentration);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(app::Settings.ConcCards, mended);
-    EXPECT_EQ(qobject_cast<optConc*>(w->optionsDialog())->lblNumber->text(),
-              QString::number(mended));
-    leave();
-  }
-}
-
 TEST_F(ConcWindow, OptionsWriteAtOnceAndTheSpinStopsAtBothEnds) {
   window = open<frmConc>(app::Game::Concentration);
   auto* dialog = qobject_cast<optConc*>(window->optionsDialog());

@@ -120,9 +120,10 @@ TEST_F(PegWindow, AnOptionClickShowsItsGoalAndAFreshStart) {
   EXPECT_EQ(window->imgPeg.at(133)->resource(), kPeg);
 }
 
-TEST_F(PegWindow, ExitLeavesAtAnyTimeAndABadChoiceTakesTheDefault) {
-  open(-3);
-  EXPECT_EQ(app::Settings.PegGame, 8);
+// A choice outside the boards never reaches the window: the settings reader gives it the
+// default.
+TEST_F(PegWindow, ExitLeavesAtAnyTime) {
+  open(8);
   EXPECT_TRUE(window->optGame[8]->isChecked());
   control();
   EXPECT_EQ(window->cmdExit->text(), "E&xit");

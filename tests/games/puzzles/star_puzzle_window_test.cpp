@@ -197,9 +197,10 @@ TEST_F(StarWindow, AnOptionClickSetsThePuzzleUpAndTheSettingsKeepIt) {
   EXPECT_EQ(app::Settings.StarGame, 2) << "no choosing while a puzzle runs";
 }
 
-TEST_F(StarWindow, ExitLeavesAtAnyTimeAndBadSettingsTakeTheirDefaults) {
-  open(12);
-  EXPECT_EQ(app::Settings.StarGame, 8);
+// A choice outside the puzzles never reaches the window: the settings reader gives it the
+// default.
+TEST_F(StarWindow, ExitLeavesAtAnyTime) {
+  open(8);
   EXPECT_TRUE(window->optGame[8]->isChecked());
   control();
   EXPECT_FALSE(window->GameRunning()) << "the frame's Stop is not used";
