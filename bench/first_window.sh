@@ -36,10 +36,13 @@ for i in "${!programs[@]}"; do
   rm -f "$work/$i/trova5.ini"
   : >"$work/$i.txt"
 done
-# The Drop Four button: 5040,960 twips, 2055 x 615, so its centre at (404, 84) pixels.
+# The Drop Four button's centre in pixels (15 twips a pixel), as this tree's program lists it.
+IFS='|' read -r _ _ left upper width height < <(QT_QPA_PLATFORM=offscreen \
+  "$TROVALO_BUILD/bin/trovalo" --list-games | grep '|Drop Four|')
+x=$(((left + width / 2) / 15)) y=$(((upper + height / 2) / 15))
 for _ in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
-    "$TROVALO_BUILD/bin/first_paint" 404 84 "$work/$i/trovalo" >>"$work/$i.txt"
+    "$TROVALO_BUILD/bin/first_paint" "$x" "$y" "$work/$i/trovalo" >>"$work/$i.txt"
     rm -f "$work/$i/trova5.ini"
   done
 done

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/game_table.h"
+#include "games/game_list.h"
 
 namespace trovalo {
 
@@ -72,6 +73,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     return 0;
   }
   if (parser.isSet(listGames)) {
+    games::RegisterGames();
     for (const QString& line : app::GameButtonLines()) out << line << '\n';
     out.flush();
     return 0;

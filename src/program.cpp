@@ -9,7 +9,7 @@
 #include "app/menu_window.h"
 #include "app/one_program.h"
 #include "app/settings.h"
-#include "games/register_games.h"
+#include "games/game_list.h"
 #include "ui/accessibility.h"
 #include "ui/controls/svg_picture.h"
 #include "ui/real_platform.h"

@@ -3,8 +3,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <functional>
+#include <span>
 
 class QWidget;
 
@@ -12,50 +11,30 @@ namespace app {
 
 class frmMenu;
 
-// The menu's game buttons, by index.
-enum class Game {
-  AceyDeucey,
-  Concentration,
-  SimonSays,
-  Codebreaker,
-  BuildAWall,
-  JellyBeans,
-  Awari,
-  DropFour,
-  RowOfFive,
-  Reverse,
-  Checkers,
-  SliderPuzzle,
-  TwisterPuzzle,
-  StarPuzzle,
-  PegPuzzle,
-};
-
-// One row per game button of the menu, in button-index order.
+// A game as the menu offers it. Each game declares its own, beside its window; the menu's
+// buttons, the window's caption and object name and its help topic all come from here.
 struct GameEntry {
   const char* caption;
   const char* windowName;
-  int left;  // twips
+  int helpContext;
+  int left;  // the menu button's place, twips
   int top;   // twips
+  // Makes the game's window, ready to show. The window returns to `menu` when it is left.
+  QWidget* (*open)(frmMenu& menu);
 };
 
-inline constexpr int kGameCount = 15;
-extern const std::array<GameEntry, kGameCount> kGameTable;
 // Every game button's size, in twips.
 inline constexpr int kGameButtonWidthTw = 2055;
 inline constexpr int kGameButtonHeightTw = 615;
 
+// The games the menu offers, in button-index order. Set at start-up, before the menu is made.
+void UseGames(std::span<const GameEntry* const> games);
+std::span<const GameEntry* const> Games();
+// The index of `game`'s button, or -1 when the menu does not offer it.
+int GameIndex(const GameEntry& game);
+
 // The game buttons as the menu reads, column by column from the top, one line each:
 // "index|caption|left|top|width|height", in twips. Scripts that click the menu read these.
 QStringList GameButtonLines();
-
-// Makes a game's window, ready to show. The window returns to `menu` when it is left.
-using GameFactory = std::function<QWidget*(frmMenu& menu)>;
-
-// Games register their windows at start-up; a button with no window is shown disabled.
-void RegisterGame(Game game, GameFactory factory);
-const GameFactory& GameFactoryAt(int index);
-// Forgets every registered window.
-void UnregisterGames();
 
 }  // namespace app

@@ -80,8 +80,8 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
       layout_(layout),
       random_(&globalRandom()) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(QString::fromUtf8(layout.name));
-  setWindowTitle(QString::fromUtf8(layout.caption));
+  setObjectName(QString::fromUtf8(layout.game->windowName));
+  setWindowTitle(QString::fromUtf8(layout.game->caption));
   setFixedSize(ui::sizeTw(layout.widthTw, layout.heightTw));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, layout.background);
@@ -102,11 +102,11 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
     lblMessage->setFont(ui::font(QString::fromUtf8(m.fontFamily), m.fontPoints, m.bold));
   }
 
-  ui::addHelpKey(this, layout.helpContext);
+  ui::addHelpKey(this, layout.game->helpContext);
   addSoundKey(this);
   if (layout.sides) {
     const TwoSidedFields fields = *layout.sides;
-    const int help = layout.helpContext;
+    const int help = layout.game->helpContext;
     setOptionsDialog(
         [fields, help](GameWindow* window) { return new TwoSidedOptions(fields, help, window); });
   }
@@ -249,7 +249,7 @@ void GameWindow::showOptions() {
 }
 
 void GameWindow::showHelp() {
-  ui::platform().showHelp(this, layout_.helpContext);
+  ui::platform().showHelp(this, layout_.game->helpContext);
 }
 
 void GameWindow::exitClicked() {

@@ -52,12 +52,10 @@ struct MessageStyle {
 
 // What tells one game window's frame from another's; all measures in twips.
 struct GameWindowLayout {
-  const char* name;
-  const char* caption;
+  const GameEntry* game;  // its caption, object name and help topic
   int widthTw;
   int heightTw;
   QColor background;
-  int helpContext;
   QStringList sounds{};
   FrameButtons buttons = FrameButtons::Standard;
   QPoint choiceAtTw{};  // top-left of the button frame (Standard, Puzzle, Acey)
@@ -92,7 +90,7 @@ class GameWindow : public QWidget {
   void EndGame();
 
   const GameWindowLayout& layout() const { return layout_; }
-  int helpContext() const { return layout_.helpContext; }
+  int helpContext() const { return layout_.game->helpContext; }
   QDialog* optionsDialog() const { return options_; }
   // The sound image loaded from `name` (empty when the file could not be read).
   QByteArray sound(const QString& name) const { return sounds_.value(name); }
@@ -159,14 +157,12 @@ class GameWindow : public QWidget {
   Random* random_;
 };
 
-// A factory for the menu: makes the window and runs its load steps.
+// Opens a game for the menu: makes the window and runs its load steps.
 template <class Window>
-auto gameWindowFactory() {
-  return [](frmMenu& menu) -> QWidget* {
-    auto* window = new Window(menu);
-    window->Load();
-    return window;
-  };
+QWidget* openGameWindow(frmMenu& menu) {
+  auto* window = new Window(menu);
+  window->Load();
+  return window;
 }
 
 }  // namespace app

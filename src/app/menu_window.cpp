@@ -42,15 +42,15 @@ frmMenu::frmMenu(QWidget* parent)
   Image1->setGeometry(rectTw(120, 120, 2700, 3000));
 
   const QFont gameFont = ui::font(QStringLiteral("Comic Sans MS"), 12);
-  for (int i = 0; i < kGameCount; ++i) {
-    const GameEntry& game = kGameTable[static_cast<std::size_t>(i)];
+  const std::span<const GameEntry* const> games = Games();
+  for (int i = 0; i < int(games.size()); ++i) {
+    const GameEntry& game = *games[std::size_t(i)];
     auto* button = new ui::Button3D(QString::fromUtf8(game.caption), this);
     button->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
     button->setFont(gameFont);
     button->setGeometry(rectTw(game.left, game.top, kGameButtonWidthTw, kGameButtonHeightTw));
-    button->setEnabled(bool(GameFactoryAt(i)));
     connect(button, &QAbstractButton::clicked, this, [this, i] { OpenGame(i); });
-    cmdChoice[static_cast<std::size_t>(i)] = button;
+    cmdChoice.push_back(button);
   }
 
   cmdHelp = new ui::Button3D(QStringLiteral("&Help"), this);
@@ -106,10 +106,10 @@ void frmMenu::Load(const QString& programFolder) {
 }
 
 void frmMenu::OpenGame(int index) {
-  const GameFactory& factory = GameFactoryAt(index);
-  if (!factory || game_) return;
+  const std::span<const GameEntry* const> games = Games();
+  if (index < 0 || index >= int(games.size()) || game_) return;
   hide();
-  game_ = factory(*this);
+  game_ = games[std::size_t(index)]->open(*this);
   if (game_) game_->show();
 }
 

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "app/game_table.h"
 
@@ -30,7 +30,7 @@ class frmMenu : public QWidget {
 
   // Hides the menu and opens the game of button `index`.
   void OpenGame(int index);
-  void OpenGame(Game game) { OpenGame(static_cast<int>(game)); }
+  void OpenGame(const GameEntry& game) { OpenGame(GameIndex(game)); }
   // Shows the menu again after a game window has closed.
   void ReturnFromGame();
   // Hides the menu, writes the settings and ends the program.
@@ -38,7 +38,7 @@ class frmMenu : public QWidget {
 
   QWidget* currentGame() const { return game_; }
 
-  std::array<ui::Button3D*, kGameCount> cmdChoice{};
+  std::vector<ui::Button3D*> cmdChoice;  // one a game, in the order of Games()
   ui::Button3D* cmdHelp = nullptr;
   ui::Button3D* cmdExit = nullptr;
   ui::SvgPicture* Image1 = nullptr;

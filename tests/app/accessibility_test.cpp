@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/game_window.h"
+#include "games/board/drop_four_window.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -39,7 +40,7 @@ TEST_F(Accessibility, WindowsDialogsLabelsAndPicturesTellWhatTheyAre) {
   EXPECT_EQ(role(menu->Image1), QAccessible::Graphic);
   EXPECT_EQ(role(menu->cmdExit), QAccessible::Button);
 
-  menu->OpenGame(app::Game::DropFour);
+  menu->OpenGame(games::kDropFourGame);
   auto* game = qobject_cast<app::GameWindow*>(menu->currentGame());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(role(game), QAccessible::Window);

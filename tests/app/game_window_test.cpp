@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
 
 #include "app/options_dialog.h"
 #include "app/preferences.h"
 #include "app/settings.h"
+#include "games/board/drop_four_window.h"
 #include "support/game_window_fixture.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
@@ -20,13 +22,11 @@
 
 namespace {
 
-using app::Game;
 using app::GameWindow;
 using app::SettingsRecord;
 
 struct WindowRow {
-  Game game;
-  const char* name;
+  const char* name;     // the window's object name, which finds its game
   bool fullWidth;       // as wide as the screen
   const char* options;  // the options dialog's name, or null
   bool newGame;
@@ -34,36 +34,45 @@ struct WindowRow {
 };
 
 const WindowRow kWindows[] = {
-    {Game::Concentration, "frmConc", true, "optConc", true, nullptr},
-    {Game::SimonSays, "frmSimon", false, "optSimon", true, nullptr},
-    {Game::Codebreaker, "frmCode", false, "optCode", true, nullptr},
-    {Game::BuildAWall, "frmWall", false, "optWall", true, nullptr},
-    {Game::JellyBeans, "frmBeans", false, "optBeans", true, nullptr},
-    {Game::Awari, "frmAwari", false, "optAwari", true, &SettingsRecord::AwariPlayers},
-    {Game::DropFour, "frmFour", false, "optFour", true, &SettingsRecord::FourPlayers},
-    {Game::RowOfFive, "frmFive", false, "optFive", true, &SettingsRecord::FivePlayers},
-    {Game::Reverse, "frmRev", false, "optRev", true, &SettingsRecord::RevPlayers},
-    {Game::Checkers, "frmCheck", false, "optCheck", true, nullptr},
-    {Game::SliderPuzzle, "frmSPuz", false, nullptr, false, nullptr},
-    {Game::TwisterPuzzle, "frmTwist", false, nullptr, false, nullptr},
-    {Game::StarPuzzle, "frmstar", false, nullptr, false, nullptr},
-    {Game::PegPuzzle, "frmPeg", false, nullptr, false, nullptr},
-    {Game::AceyDeucey, "frmAcey", false, nullptr, true, nullptr},
+    {"frmConc", true, "optConc", true, nullptr},
+    {"frmSimon", false, "optSimon", true, nullptr},
+    {"frmCode", false, "optCode", true, nullptr},
+    {"frmWall", false, "optWall", true, nullptr},
+    {"frmBeans", false, "optBeans", true, nullptr},
+    {"frmAwari", false, "optAwari", true, &SettingsRecord::AwariPlayers},
+    {"frmFour", false, "optFour", true, &SettingsRecord::FourPlayers},
+    {"frmFive", false, "optFive", true, &SettingsRecord::FivePlayers},
+    {"frmRev", false, "optRev", true, &SettingsRecord::RevPlayers},
+    {"frmCheck", false, "optCheck", true, nullptr},
+    {"frmSPuz", false, nullptr, false, nullptr},
+    {"frmTwist", false, nullptr, false, nullptr},
+    {"frmstar", false, nullptr, false, nullptr},
+    {"frmPeg", false, nullptr, false, nullptr},
+    {"frmAcey", false, nullptr, true, nullptr},
 };
 
 using GameWindows = testing_support::GameWindowTest;
 
-QAbstractButton* menuButton(const app::frmMenu& menu, Game game) {
-  return menu.cmdChoice[std::size_t(game)];
+// The game whose window has object name `name`.
+const app::GameEntry& gameNamed(const char* name) {
+  for (const app::GameEntry* game : app::Games())
+    if (std::string_view(game->windowName) == name) return *game;
+  ADD_FAILURE() << "no game has the window " << name;
+  return *app::Games().front();
+}
+
+QAbstractButton* menuButton(const app::frmMenu& menu, const char* name) {
+  return menu.cmdChoice.at(std::size_t(app::GameIndex(gameNamed(name))));
 }
 
 TEST_F(GameWindows, EachOpensFromTheMenuWithItsHelpAndReturns) {
   QFile helpFile(QStringLiteral(TROVALO_TEST_APP_DIR "trova.hlp"));
   ASSERT_TRUE(helpFile.open(QIODevice::ReadOnly));
   const QString helpText = QString::fromUtf8(helpFile.readAll());
+  ASSERT_EQ(std::size(kWindows), app::Games().size()) << "every game of the menu is here";
   for (const WindowRow& row : kWindows) {
     SCOPED_TRACE(row.name);
-    QAbstractButton* button = menuButton(*menu, row.game);
+    QAbstractButton* button = menuButton(*menu, row.name);
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QPointer<GameWindow> window = current();
@@ -118,7 +127,7 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
   for (const WindowRow& row : kWindows) {
     if (!row.newGame) continue;
     SCOPED_TRACE(row.name);
-    GameWindow* window = open(row.game);
+    GameWindow* window = open(gameNamed(row.name));
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
     EXPECT_TRUE(window->GameRunning());
@@ -142,7 +151,7 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
     QTest::mouseClick(window->cmdExit, Qt::LeftButton);
     flushDeletes();
     EXPECT_FALSE(old);
-    GameWindow* again = open(row.game);
+    GameWindow* again = open(gameNamed(row.name));
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->GameRunning());
     EXPECT_TRUE(again->cmdNew->isEnabled());
@@ -154,7 +163,7 @@ TEST_F(GameWindows, NewGameTurnsExitIntoStopAndStopTurnsItBack) {
 TEST_F(GameWindows, ACloseRequestLeavesNoWindowButByItsExitButton) {
   for (const WindowRow& row : kWindows) {
     SCOPED_TRACE(row.name);
-    QPointer<GameWindow> window = open(row.game);
+    QPointer<GameWindow> window = open(gameNamed(row.name));
     ASSERT_TRUE(window);
     for (bool running : {false, true}) {
       if (running && !row.newGame) continue;
@@ -176,7 +185,7 @@ TEST_F(GameWindows, ACloseRequestLeavesNoWindowButByItsExitButton) {
 TEST_F(GameWindows, AccessKeysPressTheFrameButtonsWhileTheKeyIsHandled) {
   // At once, as a click does: a press left to a timer would come during whatever pause the
   // window plays next, in the middle of that handler (an Exit inside the Stop before it).
-  QPointer<GameWindow> window = open(Game::DropFour);
+  QPointer<GameWindow> window = open(games::kDropFourGame);
   QApplication::setActiveWindow(window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
@@ -194,7 +203,7 @@ TEST_F(GameWindows, PlayerLabelsChangeOnlyAtNewGame) {
     if (row.players == nullptr) continue;
     SCOPED_TRACE(row.name);
     app::Settings.*row.players = 1;
-    GameWindow* window = open(row.game);
+    GameWindow* window = open(gameNamed(row.name));
     ASSERT_NE(window, nullptr);
     auto texts = [&] {
       return QStringList({window->lblPlayer[0]->text(), window->lblPlayer[1]->text()});
@@ -212,7 +221,7 @@ TEST_F(GameWindows, PlayerLabelsChangeOnlyAtNewGame) {
 
 // The two-sided options dialogs, each with its fields and its defaults.
 struct OptionsRow {
-  Game game;
+  const char* window;
   const char* name;
   const char* caption;
   std::int16_t SettingsRecord::*players;
@@ -222,19 +231,19 @@ struct OptionsRow {
 };
 
 const OptionsRow kOptions[] = {
-    {Game::DropFour, "optFour", "Drop Four Options", &SettingsRecord::FourPlayers,
+    {"frmFour", "optFour", "Drop Four Options", &SettingsRecord::FourPlayers,
      &SettingsRecord::FourDiff, &SettingsRecord::FourFirst, false},
-    {Game::RowOfFive, "optFive", "Row of Five Options", &SettingsRecord::FivePlayers,
+    {"frmFive", "optFive", "Row of Five Options", &SettingsRecord::FivePlayers,
      &SettingsRecord::FiveDiff, &SettingsRecord::FiveFirst, true},
-    {Game::Reverse, "optRev", "Reverse Options", &SettingsRecord::RevPlayers,
-     &SettingsRecord::RevDiff, &SettingsRecord::RevFirst, true},
-    {Game::BuildAWall, "optWall", "Build a Wall Options", &SettingsRecord::WallPlayers,
+    {"frmRev", "optRev", "Reverse Options", &SettingsRecord::RevPlayers, &SettingsRecord::RevDiff,
+     &SettingsRecord::RevFirst, true},
+    {"frmWall", "optWall", "Build a Wall Options", &SettingsRecord::WallPlayers,
      &SettingsRecord::WallDiff, &SettingsRecord::WallFirst, true},
-    {Game::JellyBeans, "optBeans", "Jelly Beans Options", &SettingsRecord::BeansPlayers,
+    {"frmBeans", "optBeans", "Jelly Beans Options", &SettingsRecord::BeansPlayers,
      &SettingsRecord::BeansDiff, &SettingsRecord::BeansFirst, true},
-    {Game::Awari, "optAwari", "Awari Options", &SettingsRecord::AwariPlayers,
+    {"frmAwari", "optAwari", "Awari Options", &SettingsRecord::AwariPlayers,
      &SettingsRecord::AwariDiff, &SettingsRecord::AwariFirst, true},
-    {Game::Checkers, "optCheck", "Checkers Options", nullptr, &SettingsRecord::CheckDiff,
+    {"frmCheck", "optCheck", "Checkers Options", nullptr, &SettingsRecord::CheckDiff,
      &SettingsRecord::CheckFirst, true},
 };
 
@@ -254,7 +263,7 @@ TEST_F(GameWindows, OptionsDialogsWriteAtOnceAndRememberOnePlayerChoices) {
   const SettingsRecord defaults;
   for (const OptionsRow& row : kOptions) {
     SCOPED_TRACE(row.name);
-    GameWindow* window = open(row.game);
+    GameWindow* window = open(gameNamed(row.window));
     ASSERT_NE(window, nullptr);
     auto* dialog = qobject_cast<app::TwoSidedOptions*>(window->optionsDialog());
     ASSERT_NE(dialog, nullptr);

@@ -14,6 +14,7 @@
 #include "app/menu_window.h"
 #include "app/preferences.h"
 #include "app/settings.h"
+#include "games/game_list.h"
 #include "support/fake_platform.h"
 #include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
@@ -32,7 +33,7 @@ class Menu : public ::testing::Test {
     app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
     app::Settings = app::SettingsRecord{};
     app::Preferences = {};
-    app::UnregisterGames();
+    app::UseGames({});
   }
   QByteArray savedFile(const QString& name = QStringLiteral("trova5.ini")) {
     QFile f(dir.filePath(name));
@@ -51,6 +52,7 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
   f.write(app::FormatSettings(stored));
   f.close();
 
+  games::RegisterGames();
   app::frmMenu menu;
   menu.Load(dir.path());
   EXPECT_TRUE(menu.isVisible());
@@ -61,17 +63,18 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
   EXPECT_EQ(app::Settings.FourDiff, 2);
   EXPECT_EQ(app::Settings.SimonSessionBest[4], 0);
 
-  // Three columns of five, in the order of the game table; none opens before it exists.
+  // Three columns of five, in the order of the list of games.
   const QStringList captions = {"Acey Deucey",    "Concentration", "Simon Says", "Codebreaker",
                                 "Build a Wall",   "Jelly Beans",   "Awari",      "Drop Four",
                                 "Row of Five",    "Reverse",       "Checkers",   "Slider Puzzle",
                                 "Twister Puzzle", "Star Puzzle",   "Peg Puzzle"};
-  for (int i = 0; i < app::kGameCount; ++i) {
+  ASSERT_EQ(menu.cmdChoice.size(), std::size_t(captions.size()));
+  for (int i = 0; i < captions.size(); ++i) {
     auto* button = menu.findChild<ui::Button3D*>(QStringLiteral("cmdChoice%1").arg(i));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), captions[i]);
     EXPECT_EQ(button->size(), ui::sizeTw(2055, 615));
-    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
   }
   EXPECT_EQ(menu.cmdChoice[1]->pos(), ui::pointTw(2880, 240));
   EXPECT_EQ(menu.cmdChoice[10]->pos(), ui::pointTw(5040, 3120));
@@ -79,8 +82,9 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
 }
 
 TEST_F(Menu, TheListOfGameButtonsReadsTheMenuColumnByColumn) {
+  games::RegisterGames();
   const QStringList lines = app::GameButtonLines();
-  ASSERT_EQ(lines.size(), app::kGameCount);
+  ASSERT_EQ(lines.size(), 15);
   EXPECT_EQ(lines.front(), "1|Concentration|2880|240|2055|615");
   EXPECT_EQ(lines.back(), "0|Acey Deucey|7200|3120|2055|615");
   app::frmMenu menu;
@@ -176,21 +180,32 @@ TEST_F(Menu, APreferenceIsKeptAtOnceAndTheSettingsFileKeepsItsForm) {
   EXPECT_EQ(app::Preferences, app::PreferencesRecord({.Sound = false, .Shapes = true}));
 }
 
+QPointer<QWidget> opened;
+
+// A game of the menu whose window is a plain one.
+const app::GameEntry kPlainGame{.caption = "Plain",
+                                .windowName = "plain",
+                                .helpContext = 0,
+                                .left = 2880,
+                                .top = 240,
+                                .open = [](app::frmMenu&) -> QWidget* {
+                                  opened = new QWidget;
+                                  opened->setAttribute(Qt::WA_DeleteOnClose);
+                                  return opened.data();
+                                }};
+
 TEST_F(Menu, AGameButtonHidesTheMenuUntilTheGameReturns) {
-  QPointer<QWidget> opened;
-  app::RegisterGame(app::Game::DropFour, [&](app::frmMenu&) {
-    opened = new QWidget;
-    opened->setAttribute(Qt::WA_DeleteOnClose);
-    return opened.data();
-  });
+  const app::GameEntry* const games[] = {&kPlainGame};
+  app::UseGames(games);
   app::frmMenu menu;
   menu.Load(dir.path());
-  ASSERT_TRUE(menu.cmdChoice[std::size_t(app::Game::DropFour)]->isEnabled());
-  EXPECT_FALSE(menu.cmdChoice[std::size_t(app::Game::RowOfFive)]->isEnabled());
-  QTest::mouseClick(menu.cmdChoice[std::size_t(app::Game::DropFour)], Qt::LeftButton);
+  ASSERT_EQ(menu.cmdChoice.size(), 1u);
+  EXPECT_EQ(menu.cmdChoice[0]->text(), "Plain");
+  QTest::mouseClick(menu.cmdChoice[0], Qt::LeftButton);
   ASSERT_TRUE(opened);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(menu.currentGame(), opened.data());
   opened->close();
   menu.ReturnFromGame();
   EXPECT_TRUE(menu.isVisible());

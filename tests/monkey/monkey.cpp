@@ -525,8 +525,9 @@ class Monkey {
     settle(false);
     phase(0, -2, QStringLiteral("Menu"));
     phase(1, -1, QStringLiteral("Help"));
-    for (int i = 0; i < app::kGameCount; ++i)
-      phase(2 + i, i, QString::fromUtf8(app::kGameTable[std::size_t(i)].caption).remove('&'));
+    const std::span<const app::GameEntry* const> games = app::Games();
+    for (int i = 0; i < int(games.size()); ++i)
+      phase(2 + i, i, QString::fromUtf8(games[std::size_t(i)]->caption).remove('&'));
 
     // The program still answers: a game window opens and closes.
     current_ = Figures{};

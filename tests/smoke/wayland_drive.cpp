@@ -36,7 +36,8 @@ void drive(app::frmMenu& menu) {
   if (!mapped(&menu)) return fail("the menu did not map");
   std::printf("ok: the menu mapped on %s\n", qPrintable(QGuiApplication::platformName()));
 
-  QTest::mouseClick(menu.cmdChoice[std::size_t(app::Game::DropFour)], Qt::LeftButton);
+  QTest::mouseClick(menu.cmdChoice.at(std::size_t(app::GameIndex(games::kDropFourGame))),
+                    Qt::LeftButton);
   auto* game = qobject_cast<games::frmFour*>(menu.currentGame());
   if (game == nullptr || !mapped(game)) return fail("Drop Four did not map");
   std::printf("ok: Drop Four mapped\n");

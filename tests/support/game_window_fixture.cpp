@@ -11,7 +11,7 @@
 #include "app/app_path.h"
 #include "app/preferences.h"
 #include "app/settings.h"
-#include "games/register_games.h"
+#include "games/game_list.h"
 #include "support/qt_printers.h"
 #include "ui/accessibility.h"
 #include "ui/controls/label.h"
@@ -42,7 +42,7 @@ void GameWindowTest::TearDown() {
   for (const QWidget* widget : QApplication::topLevelWidgets())
     if (widget->parent() == nullptr) left << QString::fromUtf8(widget->metaObject()->className());
   EXPECT_EQ(left, QStringList()) << "windows left behind";
-  app::UnregisterGames();
+  app::UseGames({});
   app::SetAppPath(QStringLiteral(TROVALO_TEST_APP_DIR));
   app::Settings = app::SettingsRecord{};
   app::Preferences = {};

@@ -25,7 +25,7 @@ class GameWindowTest : public ::testing::Test {
 
   // Opens a game by its menu button; null when the window is not of that class.
   template <class Window = app::GameWindow>
-  Window* open(app::Game game) {
+  Window* open(const app::GameEntry& game) {
     menu->OpenGame(game);
     return qobject_cast<Window*>(menu->currentGame());
   }

@@ -21,6 +21,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kCheckersGame{.caption = "Checkers",
+                                       .windowName = "frmCheck",
+                                       .helpContext = 10,
+                                       .left = 5040,
+                                       .top = 3120,
+                                       .open = &app::openGameWindow<frmCheck>};
+
 using ui::vbColor;
 
 namespace {
@@ -59,12 +66,10 @@ QRect squareTw(int row, int column) {
 }
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmCheck",
-                          .caption = "Checkers",
+  app::GameWindowLayout s{.game = &kCheckersGame,
                           .widthTw = 8655,
                           .heightTw = 5145,
                           .background = kBack,
-                          .helpContext = 10,
                           .sounds = {"uhoh.wav", "mtlbong.wav", "hibong.wav", "tada.wav"}};
   s.choiceAtTw = {480, 3360};
   s.choiceBack = kBack;

@@ -93,4 +93,7 @@ class frmCheck : public TwoSidedWindow {
   Checkers game_;
 };
 
+// Checkers as the menu offers it.
+extern const app::GameEntry kCheckersGame;
+
 }  // namespace games

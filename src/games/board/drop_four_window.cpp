@@ -15,6 +15,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kDropFourGame{.caption = "Drop Four",
+                                       .windowName = "frmFour",
+                                       .helpContext = 7,
+                                       .left = 5040,
+                                       .top = 960,
+                                       .open = &app::openGameWindow<frmFour>};
+
 using ui::vbColor;
 
 namespace {
@@ -29,12 +36,10 @@ const QString kBallNames[] = {QStringLiteral("Orange ball"),
                               QStringLiteral("Black-and-white ball")};
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmFour",
-                          .caption = "Drop Four",
+  app::GameWindowLayout s{.game = &kDropFourGame,
                           .widthTw = 8235,
                           .heightTw = 5190,
                           .background = vbColor(0x00FFFF00),
-                          .helpContext = 7,
                           .sounds = {"uhoh.wav", "pboing1.wav", "tada.wav"}};
   s.choiceAtTw = {5400, 3600};
   s.choiceBack = vbColor(0x00FF0000);

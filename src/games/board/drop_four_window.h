@@ -52,4 +52,7 @@ class frmFour : public TwoSidedWindow {
   std::vector<ui::SvgPicture*> imgBoard;
 };
 
+// Drop Four as the menu offers it.
+extern const app::GameEntry kDropFourGame;
+
 }  // namespace games

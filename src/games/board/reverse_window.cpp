@@ -15,6 +15,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kReverseGame{.caption = "Reverse",
+                                      .windowName = "frmRev",
+                                      .helpContext = 9,
+                                      .left = 5040,
+                                      .top = 2400,
+                                      .open = &app::openGameWindow<frmRev>};
+
 using ui::vbColor;
 
 namespace {
@@ -36,12 +43,10 @@ const DiscLook& look() {
 const QString kSkrplunk = QStringLiteral("skrplunk.wav");
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmRev",
-                          .caption = "Reverse",
+  app::GameWindowLayout s{.game = &kReverseGame,
                           .widthTw = 7950,
                           .heightTw = 5190,
                           .background = kBack,
-                          .helpContext = 9,
                           .sounds = {"uhoh.wav", "skrplunk.wav", "tada.wav"}};
   s.choiceAtTw = {5160, 3600};
   s.choiceBack = kBack;

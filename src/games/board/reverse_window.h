@@ -61,4 +61,7 @@ class frmRev : public TwoSidedWindow {
   bool opening_ = false;
 };
 
+// Reverse as the menu offers it.
+extern const app::GameEntry kReverseGame;
+
 }  // namespace games

@@ -8,6 +8,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kRowOfFiveGame{.caption = "Row of Five",
+                                        .windowName = "frmFive",
+                                        .helpContext = 8,
+                                        .left = 5040,
+                                        .top = 1680,
+                                        .open = &app::openGameWindow<frmFive>};
+
 using ui::vbColor;
 
 namespace {
@@ -25,12 +32,10 @@ const DiscLook& look() {
 }
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmFive",
-                          .caption = "Row of Five",
+  app::GameWindowLayout s{.game = &kRowOfFiveGame,
                           .widthTw = 7950,
                           .heightTw = 5190,
                           .background = vbColor(0x00FFFFFF),
-                          .helpContext = 8,
                           .sounds = {"uhoh.wav", "zipecho.wav", "tada.wav"}};
   s.choiceAtTw = {5160, 3480};
   s.choiceBack = vbColor(0x00000000);

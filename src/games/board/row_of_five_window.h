@@ -47,4 +47,7 @@ class frmFive : public TwoSidedWindow {
   RowOfFive game_;
 };
 
+// Row of Five as the menu offers it.
+extern const app::GameEntry kRowOfFiveGame;
+
 }  // namespace games

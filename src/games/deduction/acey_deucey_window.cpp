@@ -15,6 +15,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kAceyDeuceyGame{.caption = "Acey Deucey",
+                                         .windowName = "frmAcey",
+                                         .helpContext = 16,
+                                         .left = 7200,
+                                         .top = 3120,
+                                         .open = &app::openGameWindow<frmAcey>};
+
 using app::Settings;
 using ui::vbColor;
 
@@ -27,12 +34,10 @@ const QRect kMiddleTw{2520, 2880, 1935, 2415};
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{
-      .name = "frmAcey",
-      .caption = "Acey Deucey",
+      .game = &kAceyDeuceyGame,
       .widthTw = 6960,
       .heightTw = 6360,
       .background = vbColor(0x00FF0000),
-      .helpContext = 16,
       .sounds = {"conwin.wav", "wow.wav", "boing.wav", "chimes.wav", "tada.wav"},
       .buttons = app::FrameButtons::Acey};
   s.choiceAtTw = {1320, 5400};

@@ -57,4 +57,7 @@ class frmAcey : public app::GameWindow {
   QString endNote_;  // what stands before "Game Over"
 };
 
+// Acey Deucey as the menu offers it.
+extern const app::GameEntry kAceyDeuceyGame;
+
 }  // namespace games

@@ -21,6 +21,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kCodebreakerGame{.caption = "Codebreaker",
+                                          .windowName = "frmCode",
+                                          .helpContext = 3,
+                                          .left = 2880,
+                                          .top = 1680,
+                                          .open = &app::openGameWindow<frmCode>};
+
 using app::Settings;
 using ui::vbColor;
 
@@ -103,12 +110,10 @@ class ColorBox : public ui::Label {
 };
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmCode",
-                          .caption = "Codebreaker",
+  app::GameWindowLayout s{.game = &kCodebreakerGame,
                           .widthTw = 8580,
                           .heightTw = 5505,
                           .background = kBlack,
-                          .helpContext = 3,
                           .sounds = {"corkpop.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {120, 3840};
   s.choiceBack = kBlack;

@@ -55,4 +55,7 @@ class frmCode : public app::GameWindow {
   bool codeShown_ = false;  // the cover is off and the code drawn
 };
 
+// Codebreaker as the menu offers it.
+extern const app::GameEntry kCodebreakerGame;
+
 }  // namespace games

@@ -18,6 +18,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kConcentrationGame{.caption = "Concentration",
+                                            .windowName = "frmConc",
+                                            .helpContext = 1,
+                                            .left = 2880,
+                                            .top = 240,
+                                            .open = &app::openGameWindow<frmConc>};
+
 using app::Settings;
 using ui::vbColor;
 
@@ -29,12 +36,10 @@ constexpr int kSuitTw = 480;  // the suit picture's own size, 32 pixels
 app::GameWindowLayout windowLayout() {
   // The window takes the whole width of the screen when it loads; until then it is just wide
   // enough for the button frame.
-  app::GameWindowLayout s{.name = "frmConc",
-                          .caption = "Concentration",
+  app::GameWindowLayout s{.game = &kConcentrationGame,
                           .widthTw = 8892,
                           .heightTw = 5760,
                           .background = kBackground,
-                          .helpContext = 1,
                           .sounds = {"conwin.wav", "boing.wav", "tada.wav"},
                           .placement = app::Placement::FullScreenWidth};
   s.choiceAtTw = {6120, 4200};

@@ -50,4 +50,7 @@ class frmConc : public app::GameWindow {
   ConcTable table_{0};
 };
 
+// Concentration as the menu offers it.
+extern const app::GameEntry kConcentrationGame;
+
 }  // namespace games

@@ -19,6 +19,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kSimonSaysGame{.caption = "Simon Says",
+                                        .windowName = "frmSimon",
+                                        .helpContext = 2,
+                                        .left = 2880,
+                                        .top = 960,
+                                        .open = &app::openGameWindow<frmSimon>};
+
 using app::Settings;
 using ui::vbColor;
 
@@ -48,12 +55,10 @@ const QString kClickThisButton = QStringLiteral("\rClick This Button");
 namespace {
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmSimon",
-                          .caption = "Simon Says",
+  app::GameWindowLayout s{.game = &kSimonSaysGame,
                           .widthTw = 8190,
                           .heightTw = 5910,
                           .background = kBackground,
-                          .helpContext = 2,
                           // The end sounds, then the sound of each box 1..9.
                           .sounds = {"tada.wav", "uhoh.wav", "space.wav", "zipecho.wav",
                                      "boing.wav", "pboing1.wav", "chimes.wav", "skrplunk.wav",

@@ -47,4 +47,7 @@ class frmSimon : public app::GameWindow {
   int type_ = 0;  // the kind of items of the game on show
 };
 
+// Simon Says as the menu offers it.
+extern const app::GameEntry kSimonSaysGame;
+
 }  // namespace games

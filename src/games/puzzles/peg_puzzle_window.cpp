@@ -9,6 +9,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kPegPuzzleGame{.caption = "Peg Puzzle",
+                                        .windowName = "frmPeg",
+                                        .helpContext = 14,
+                                        .left = 7200,
+                                        .top = 2400,
+                                        .open = &app::openGameWindow<frmPeg>};
+
 using app::Settings;
 using ui::vbColor;
 
@@ -22,12 +29,10 @@ const QColor kWhite = vbColor(0x00FFFFFF);
 constexpr int kFinishedShiftTw = 4800;
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmPeg",
-                          .caption = "Peg Puzzle",
+  app::GameWindowLayout s{.game = &kPegPuzzleGame,
                           .widthTw = 9585,
                           .heightTw = 6735,
                           .background = vbColor(0x00E0E0E0),
-                          .helpContext = 14,
                           .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
                           .buttons = app::FrameButtons::Plain};
   s.helpTw = {1080, 6000, 1215, 495};

@@ -32,4 +32,7 @@ class frmPeg : public JumpPuzzleWindow {
   PegPuzzle game_;
 };
 
+// Peg Puzzle as the menu offers it.
+extern const app::GameEntry kPegPuzzleGame;
+
 }  // namespace games

@@ -27,6 +27,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kSliderPuzzleGame{.caption = "Slider Puzzle",
+                                           .windowName = "frmSPuz",
+                                           .helpContext = 11,
+                                           .left = 7200,
+                                           .top = 240,
+                                           .open = &app::openGameWindow<frmSPuz>};
+
 using app::Settings;
 using ui::rectTw;
 using ui::vbColor;
@@ -50,12 +57,10 @@ const QString kUnscramble = QStringLiteral("&Unscramble Puzzle");
 const QString kScramble = QStringLiteral("&Scramble Puzzle");
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmSPuz",
-                          .caption = "Slider Puzzle",
+  app::GameWindowLayout s{.game = &kSliderPuzzleGame,
                           .widthTw = 8760,
                           .heightTw = 5745,
                           .background = kBack,
-                          .helpContext = 11,
                           .sounds = {"wow.wav", "uhoh.wav", "ding.wav", "space.wav"},
                           .buttons = app::FrameButtons::Puzzle};
   s.choiceAtTw = {5520, 4800};

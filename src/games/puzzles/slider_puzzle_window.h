@@ -118,4 +118,7 @@ class frmSPuz : public app::GameWindow {
   std::array<int, 17> shown_{};
 };
 
+// Slider Puzzle as the menu offers it.
+extern const app::GameEntry kSliderPuzzleGame;
+
 }  // namespace games

@@ -18,6 +18,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kStarPuzzleGame{.caption = "Star Puzzle",
+                                         .windowName = "frmstar",
+                                         .helpContext = 13,
+                                         .left = 7200,
+                                         .top = 1680,
+                                         .open = &app::openGameWindow<frmstar>};
+
 using app::Settings;
 using ui::rectTw;
 using ui::vbColor;
@@ -55,12 +62,10 @@ constexpr std::array<std::pair<int, int>, 9> kLines{
 const QString kHand = QStringLiteral(":/pictures/pointing_hand.svg");
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmstar",
-                          .caption = "Star Puzzle",
+  app::GameWindowLayout s{.game = &kStarPuzzleGame,
                           .widthTw = 8595,
                           .heightTw = 6300,
                           .background = kWhite,
-                          .helpContext = 13,
                           .sounds = {"boing.wav", "ding.wav", "uhoh.wav", "tada.wav"},
                           .buttons = app::FrameButtons::Plain};
   s.helpTw = {840, 5520, 1095, 495};

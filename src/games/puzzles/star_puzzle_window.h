@@ -53,4 +53,7 @@ class frmstar : public JumpPuzzleWindow {
   StarPuzzle game_;
 };
 
+// Star Puzzle as the menu offers it.
+extern const app::GameEntry kStarPuzzleGame;
+
 }  // namespace games

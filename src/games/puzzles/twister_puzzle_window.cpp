@@ -22,6 +22,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kTwisterPuzzleGame{.caption = "Twister Puzzle",
+                                            .windowName = "frmTwist",
+                                            .helpContext = 12,
+                                            .left = 7200,
+                                            .top = 960,
+                                            .open = &app::openGameWindow<frmTwist>};
+
 using app::Settings;
 using ui::rectTw;
 using ui::vbColor;
@@ -35,12 +42,10 @@ const QString kScramble = QStringLiteral("&Scramble Puzzle");
 const QString kUnscramble = QStringLiteral("&Unscramble Puzzle");
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmTwist",
-                          .caption = "Twister Puzzle",
+  app::GameWindowLayout s{.game = &kTwisterPuzzleGame,
                           .widthTw = 9480,
                           .heightTw = 6495,
                           .background = kAqua,
-                          .helpContext = 12,
                           .sounds = {"tada.wav", "uhoh.wav", "move.wav", "space.wav"},
                           .buttons = app::FrameButtons::Puzzle};
   s.choiceAtTw = {6600, 5160};

@@ -103,4 +103,7 @@ class frmTwist : public app::GameWindow {
   bool replaying_ = false;
 };
 
+// Twister Puzzle as the menu offers it.
+extern const app::GameEntry kTwisterPuzzleGame;
+
 }  // namespace games

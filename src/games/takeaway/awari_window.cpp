@@ -17,6 +17,13 @@
 
 namespace games {
 
+constexpr app::GameEntry kAwariGame{.caption = "Awari",
+                                    .windowName = "frmAwari",
+                                    .helpContext = 6,
+                                    .left = 5040,
+                                    .top = 240,
+                                    .open = &app::openGameWindow<frmAwari>};
+
 using ui::vbColor;
 
 namespace {
@@ -48,12 +55,10 @@ int nearest(double x) {
 }
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmAwari",
-                          .caption = "Awari",
+  app::GameWindowLayout s{.game = &kAwariGame,
                           .widthTw = 7755,
                           .heightTw = 6465,
                           .background = kBack,
-                          .helpContext = 6,
                           .sounds = {"lgbubble.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {4680, 4920};
   s.choiceBack = kBack;

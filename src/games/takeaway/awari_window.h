@@ -93,4 +93,7 @@ class frmAwari : public TwoSidedWindow {
   Awari game_;
 };
 
+// Awari as the menu offers it.
+extern const app::GameEntry kAwariGame;
+
 }  // namespace games

@@ -11,17 +11,22 @@
 
 namespace games {
 
+constexpr app::GameEntry kBuildAWallGame{.caption = "Build a Wall",
+                                         .windowName = "frmWall",
+                                         .helpContext = 4,
+                                         .left = 2880,
+                                         .top = 2400,
+                                         .open = &app::openGameWindow<frmWall>};
+
 using ui::vbColor;
 
 namespace {
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmWall",
-                          .caption = "Build a Wall",
+  app::GameWindowLayout s{.game = &kBuildAWallGame,
                           .widthTw = 7020,
                           .heightTw = 4755,
                           .background = vbColor(0x00C0C0C0),
-                          .helpContext = 4,
                           .sounds = {"chimes.wav", "uhoh.wav", "tada.wav"}};
   s.choiceAtTw = {4200, 3240};
   s.choiceBack = vbColor(0x00C0C0C0);

@@ -31,4 +31,7 @@ class frmWall : public TakeAwayWindow {
   QGroupBox* fraBlocks;  // holds the buttons that choose how many blocks to add
 };
 
+// Build a Wall as the menu offers it.
+extern const app::GameEntry kBuildAWallGame;
+
 }  // namespace games

@@ -10,17 +10,22 @@
 
 namespace games {
 
+constexpr app::GameEntry kJellyBeansGame{.caption = "Jelly Beans",
+                                         .windowName = "frmBeans",
+                                         .helpContext = 5,
+                                         .left = 2880,
+                                         .top = 3120,
+                                         .open = &app::openGameWindow<frmBeans>};
+
 using ui::vbColor;
 
 namespace {
 
 app::GameWindowLayout windowLayout() {
-  app::GameWindowLayout s{.name = "frmBeans",
-                          .caption = "Jelly Beans",
+  app::GameWindowLayout s{.game = &kJellyBeansGame,
                           .widthTw = 6135,
                           .heightTw = 4815,
                           .background = vbColor(0x00FF8080),
-                          .helpContext = 5,
                           .sounds = {"uhoh.wav", "laser2.wav", "tada.wav"}};
   s.choiceAtTw = {3360, 3240};
   s.choiceBack = vbColor(0x00FF8080);

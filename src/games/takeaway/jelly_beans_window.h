@@ -30,4 +30,7 @@ class frmBeans : public TakeAwayWindow {
   QGroupBox* fraBeans;  // holds the buttons that choose how many beans to take
 };
 
+// Jelly Beans as the menu offers it.
+extern const app::GameEntry kJellyBeansGame;
+
 }  // namespace games

@@ -55,7 +55,7 @@ class CheckersWindow : public testing_support::GameWindowTest {
   }
   // Writes down the message whenever the program waits or starts a sound.
   void openWindow() {
-    window = open<frmCheck>(app::Game::Checkers);
+    window = open<frmCheck>(games::kCheckersGame);
     window->useRandom(random);
     fake.onWait = [this](double) { messagesAtWaits << message(); };
     fake.onSound = [this](const QString& line) { messagesAtSounds << line + " | " + message(); };

@@ -36,7 +36,7 @@ class DropFourWindow : public testing_support::GameWindowTest {
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmFour* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
     if (!window) {
-      window = open<frmFour>(app::Game::DropFour);
+      window = open<frmFour>(games::kDropFourGame);
       fake.onWait = [this](double) { messagesAtWaits << message(); };
       fake.onSound = [this](const QString&) {
         if (!window->pieces().empty()) pieceTops.push_back(window->pieces().back()->y());

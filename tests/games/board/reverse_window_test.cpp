@@ -34,7 +34,7 @@ class ReverseWindow : public testing_support::GameWindowTest {
  protected:
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmRev* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
-    if (!window) window = open<frmRev>(app::Game::Reverse);
+    if (!window) window = open<frmRev>(games::kReverseGame);
     if (!fake.onWait) {
       fake.onWait = [this](double) {
         messagesAtWaits << message();
@@ -171,7 +171,7 @@ TEST_F(ReverseWindow, NewGamePutsDownFourDiscsAndTheComputerMayOpen) {
 
 TEST_F(ReverseWindow, PassShowsOnlyWhileAPersonIsToMoveAndTheComputerSaysWhenItPasses) {
   app::Settings.RevPlayers = 1;
-  window = open<frmRev>(app::Game::Reverse);
+  window = open<frmRev>(games::kReverseGame);
   EXPECT_FALSE(window->cmdPass->isVisible()) << "hidden at load";
 
   // At "Easiest" the computer's tries all draw the corner, which is never legal: it passes.

@@ -46,7 +46,7 @@ class RowOfFiveWindow : public testing_support::GameWindowTest {
   // Opens the window with these options and starts a game; the log starts with New Game.
   frmFive* start(int players, int difficulty = 4, int first = 0, app::Random* draws = nullptr) {
     if (!window) {
-      window = open<frmFive>(app::Game::RowOfFive);
+      window = open<frmFive>(games::kRowOfFiveGame);
       fake.onWait = [this](double) { messagesAtWaits << message(); };
     }
     if (draws != nullptr) window->useRandom(*draws);

@@ -28,7 +28,7 @@ constexpr int k2 = 1, k4 = 3, k5 = 4, k7 = 6, k9 = 8, k10 = 9, kA = 13, kClubs =
 class AceyWindow : public testing_support::GameWindowTest {
  protected:
   frmAcey* open() {
-    window = GameWindowTest::open<frmAcey>(app::Game::AceyDeucey);
+    window = GameWindowTest::open<frmAcey>(games::kAceyDeuceyGame);
     window->useRandom(random);
     return window;
   }

@@ -45,7 +45,7 @@ QPoint rowAt(int row) {
 class CodeWindow : public testing_support::GameWindowTest {
  protected:
   frmCode* open() {
-    window = GameWindowTest::open<frmCode>(app::Game::Codebreaker);
+    window = GameWindowTest::open<frmCode>(games::kCodebreakerGame);
     window->useRandom(random);
     return window;
   }

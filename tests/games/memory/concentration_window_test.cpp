@@ -39,7 +39,7 @@ class ConcWindow : public testing_support::GameWindowTest {
     app::Settings.ConcCards = std::int16_t(cards);
     app::Settings.ConcPlayers = std::int16_t(players);
     if (!window) {
-      window = open<frmConc>(app::Game::Concentration);
+      window = open<frmConc>(games::kConcentrationGame);
       window->useRandom(random);
     }
     testing_support::pushShuffle(random, cards, {});
@@ -244,7 +244,7 @@ TEST_F(ConcWindow, StopLeavesAFaceUpAndNewGameClearsTheTable) {
 }
 
 TEST_F(ConcWindow, OptionsWriteAtOnceAndTheSpinStopsAtBothEnds) {
-  window = open<frmConc>(app::Game::Concentration);
+  window = open<frmConc>(games::kConcentrationGame);
   auto* dialog = qobject_cast<optConc*>(window->optionsDialog());
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->isVisible()) << "loaded unseen";

@@ -60,7 +60,7 @@ QStringList flash(int k) {
 class SimonWindow : public testing_support::GameWindowTest {
  protected:
   frmSimon* open() {
-    window = GameWindowTest::open<frmSimon>(app::Game::SimonSays);
+    window = GameWindowTest::open<frmSimon>(games::kSimonSaysGame);
     window->useRandom(random);
     fake.onSound = [this](const QString&) { litAtSounds << litBox(*window); };
     fake.onWait = [this](double) { messagesAtWaits << message(); };

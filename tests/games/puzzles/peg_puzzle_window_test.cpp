@@ -24,7 +24,7 @@ class PegWindow : public testing_support::GameWindowTest {
  protected:
   void open(int game) {
     app::Settings.PegGame = std::int16_t(game);
-    window = GameWindowTest::open<frmPeg>(app::Game::PegPuzzle);
+    window = GameWindowTest::open<frmPeg>(games::kPegPuzzleGame);
     ASSERT_TRUE(window);
   }
   void control() {

@@ -34,7 +34,7 @@ class SliderWindow : public testing_support::GameWindowTest {
     app::Settings.SPuzType = std::int16_t(type);
     app::Settings.SPuzSize = std::int16_t(size);
     app::Settings.SPuzDiff = 0;
-    window = GameWindowTest::open<frmSPuz>(app::Game::SliderPuzzle);
+    window = GameWindowTest::open<frmSPuz>(games::kSliderPuzzleGame);
     ASSERT_TRUE(window);
     window->useRandom(random);
   }

@@ -26,7 +26,7 @@ class StarWindow : public testing_support::GameWindowTest {
   void open(int game, bool solve = false) {
     app::Settings.StarGame = std::int16_t(game);
     app::Settings.StarSolve = solve ? 1 : 0;
-    window = GameWindowTest::open<frmstar>(app::Game::StarPuzzle);
+    window = GameWindowTest::open<frmstar>(games::kStarPuzzleGame);
     ASSERT_TRUE(window);
     fake.onWait = [this](double) {
       pointedAtWaits << (window->picArrow->isHidden() ? 0 : pointedHole());

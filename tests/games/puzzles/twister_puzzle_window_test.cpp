@@ -35,7 +35,7 @@ class TwisterWindow : public testing_support::GameWindowTest {
     app::Settings.TwistSize = std::int16_t(size);
     app::Settings.TwistDiff = 0;
     app::Settings.TwistGame = std::int16_t(pattern);
-    window = GameWindowTest::open<frmTwist>(app::Game::TwisterPuzzle);
+    window = GameWindowTest::open<frmTwist>(games::kTwisterPuzzleGame);
     ASSERT_TRUE(window);
     window->useRandom(random);
   }

@@ -39,7 +39,7 @@ class AwariWindow : public testing_support::GameWindowTest {
   frmAwari* start(int players, int first = 0,
                   std::initializer_list<double> draws = {0, 0, 0, 0, 0, 0, 0}) {
     if (!window) {
-      window = open<frmAwari>(app::Game::Awari);
+      window = open<frmAwari>(games::kAwariGame);
       window->useRandom(random);
       fake.onWait = [this](double) {
         messagesAtWaits << message();

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr app::Game kBeansButton = app::Game::JellyBeans;
-constexpr app::Game kWallButton = app::Game::BuildAWall;
+const app::GameEntry* const kBeansButton = &games::kJellyBeansGame;
+const app::GameEntry* const kWallButton = &games::kBuildAWallGame;
 
 using games::frmBeans;
 using games::frmWall;
@@ -57,7 +57,7 @@ void scriptWall(ScriptedRandom& random, int toAdd, int maxTake, int colour = 0, 
 class TakeAwayWindows : public testing_support::GameWindowTest {
  protected:
   template <class Window>
-  Window* open(app::Game game) {
+  Window* open(const app::GameEntry& game) {
     auto* window = GameWindowTest::open<Window>(game);
     if (window) window->useRandom(random);
     return window;
@@ -68,7 +68,7 @@ class TakeAwayWindows : public testing_support::GameWindowTest {
     app::Settings.BeansPlayers = std::int16_t(players);
     app::Settings.BeansDiff = 4;
     app::Settings.BeansFirst = std::int16_t(first);
-    auto* window = open<frmBeans>(app::Game::JellyBeans);
+    auto* window = open<frmBeans>(games::kJellyBeansGame);
     scriptJar(random, beans, maxTake);
     for (double draw : later) random.push(draw);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -79,7 +79,7 @@ class TakeAwayWindows : public testing_support::GameWindowTest {
     app::Settings.WallPlayers = std::int16_t(players);
     app::Settings.WallDiff = 4;
     app::Settings.WallFirst = std::int16_t(first);
-    auto* window = open<frmWall>(app::Game::BuildAWall);
+    auto* window = open<frmWall>(games::kBuildAWallGame);
     scriptWall(random, toAdd, maxTake);
     for (double draw : later) random.push(draw);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -146,7 +146,7 @@ TEST_F(TakeAwayWindows, JellyBeansAgainstTheComputerFromFirstBeanToLastWithItsMe
 TEST_F(TakeAwayWindows, EachGameEndsWithTheWinnersTextAndTada) {
   struct Case {
     const char* what;
-    app::Game game;
+    const app::GameEntry* game;
     int players, first;
     std::vector<int> yourMoves;    // the buttons clicked, in order
     std::vector<double> computer;  // the computer's draws, in order
@@ -230,8 +230,8 @@ TEST_F(TakeAwayWindows, EachGameEndsWithTheWinnersTextAndTada) {
 }
 
 TEST_F(TakeAwayWindows, StopLeavesTheGameAsItIsPlaysNothingAndTheButtonsDoNothingAfterwards) {
-  for (app::Game game : {kBeansButton, kWallButton}) {
-    SCOPED_TRACE(int(game));
+  for (const app::GameEntry* game : {kBeansButton, kWallButton}) {
+    SCOPED_TRACE(game->caption);
     const bool beans = game == kBeansButton;
     games::TakeAwayWindow* window =
         beans ? static_cast<games::TakeAwayWindow*>(newBeans(2, 20, 5)) : newWall(2, 20, 5);
@@ -259,14 +259,16 @@ TEST_F(TakeAwayWindows, StopLeavesTheGameAsItIsPlaysNothingAndTheButtonsDoNothin
 
 TEST_F(TakeAwayWindows, TheButtonsAndKeysOfferOneUpToMaxTakeAndNothingElse) {
   struct Case {
-    app::Game game;
+    const app::GameEntry* game;
     int maxTake;
   };
   const Case cases[] = {{kBeansButton, 3}, {kBeansButton, 4}, {kBeansButton, 6},
                         {kWallButton, 3},  {kWallButton, 5},  {kWallButton, 7}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(
-        QStringLiteral("game %1, MaxTake %2").arg(int(c.game)).arg(c.maxTake).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1, MaxTake %2")
+                     .arg(QString::fromUtf8(c.game->caption))
+                     .arg(c.maxTake)
+                     .toStdString());
     const bool beans = c.game == kBeansButton;
     // A game with seven at most first, so that the next one must hide what it does not offer.
     games::TakeAwayWindow* window =
@@ -364,7 +366,7 @@ TEST_F(TakeAwayWindows, BuildAWallAgainstTheComputerLaysEachBlockWithItsChime) {
   app::Settings.WallPlayers = 1;
   app::Settings.WallDiff = 4;
   app::Settings.WallFirst = 1;
-  auto* window = open<frmWall>(app::Game::BuildAWall);
+  auto* window = open<frmWall>(games::kBuildAWallGame);
   scriptWall(random, 16, 3, 2, 5);
   random.push(0.9);
   random.push(0.99);
