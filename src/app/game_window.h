@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/game_table.h"
 #include "app/options_dialog.h"
 #include "app/settings.h"
 

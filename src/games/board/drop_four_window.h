@@ -30,9 +30,7 @@ class frmFour : public TwoSidedWindow {
   // The pieces on show, in the order they were dropped.
   const std::vector<ui::SvgPicture*>& pieces() const { return imgBoard; }
 
-  GridLines grid;
   ui::Line* linWin = nullptr;  // over the four found
-  std::array<ui::SvgPicture*, 2> imgBall{};
 
  protected:
   void onLoad() override;
@@ -42,6 +40,8 @@ class frmFour : public TwoSidedWindow {
   int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:
+  GridLines grid;
+  std::array<ui::SvgPicture*, 2> imgBall{};
   void AddPiece(int column);
   int DropPiece(int column);
   void ShowWinLine();

@@ -31,7 +31,6 @@ class frmRev : public TwoSidedWindow {
   static constexpr int kPass = 0;
   static int cellMove(int row, int column) { return 10 * row + column; }
 
-  GridLines grid;
   std::array<ui::Shape*, 2> Shape1{};
   std::array<ui::Label*, 3> lblScore{};  // each side's disc count, by side 1 and 2
   QAbstractButton* cmdPass = nullptr;
@@ -47,6 +46,7 @@ class frmRev : public TwoSidedWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  GridLines grid;
   void passClicked();
   void showScores();
   void describeBoard();

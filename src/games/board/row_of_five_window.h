@@ -25,7 +25,6 @@ class frmFive : public TwoSidedWindow {
 
   const RowOfFive& game() const { return game_; }
 
-  GridLines grid;
   ui::Line* linWin = nullptr;  // over five cells of the run found
   std::array<ui::Shape*, 2> Shape1{};
 
@@ -41,6 +40,7 @@ class frmFive : public TwoSidedWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  GridLines grid;
   void ShowWinLine();
   void describeBoard();
 

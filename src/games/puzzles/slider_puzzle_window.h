@@ -82,7 +82,6 @@ class frmSPuz : public app::GameWindow {
   std::array<SliderPiece*, 17> picPiece{};
   SliderArea* picPuzzle = nullptr;
   ui::Shape* Shape1 = nullptr;
-  ui::Shape* shpFinish = nullptr;
   ui::Label* lblFinish = nullptr;
   ui::Label* lblPuzzle = nullptr;
   std::array<ui::Label*, 2> lblMoves{};
@@ -110,6 +109,7 @@ class frmSPuz : public app::GameWindow {
   QImage FaceOf(int tile) const;
   QString FaceName(int tile) const;
 
+  ui::Shape* shpFinish = nullptr;
   SliderPuzzle puzzle_;
   PuzzleGrid grid_;
   PieceSize piece_{964, 964, 64, 64};

@@ -64,7 +64,6 @@ class frmTwist : public app::GameWindow {
   TwistPicture* picPuzzle = nullptr;
   TwistPicture* picFinished = nullptr;
   ui::Label* lblFinish = nullptr;
-  ui::Panel* SSPanel1 = nullptr;
   ui::SpinButton* spnGame = nullptr;
   QGroupBox* fraSize = nullptr;
   QGroupBox* fraDiff = nullptr;
@@ -93,6 +92,7 @@ class frmTwist : public app::GameWindow {
   void DrawFinished();
   void setOptionsEnabled(bool enabled);
 
+  ui::Panel* SSPanel1 = nullptr;
   TwisterPuzzle puzzle_;
   PuzzleGrid grid_;
   TwistGeometry geometry_;
