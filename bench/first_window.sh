@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# How soon a game window draws after its button is clicked, under a virtual display: the first
-# game window of a run and a later one, each run a fresh start with the default settings.
+# How soon each game window draws after its button is clicked, under a virtual display: the
+# first game window of a run and a later one, each run a fresh start with the default settings.
 # Other builds of the program may be given to time side by side with this tree's, run for run.
-# Usage: bench/first_window.sh [RUNS] [OTHER_PROGRAM ...]
+# GAMES, a pattern of captions (grep -E), picks some of the games; all are timed by default.
+# Usage: [GAMES=PATTERN] bench/first_window.sh [RUNS] [OTHER_PROGRAM ...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${1:-15}
+runs=${1:-7}
 if [[ "${TROVALO_BENCH_XVFB:-}" != 1 ]]; then
   "$top/scripts/setup"
   # A build folder of one's own may be given, configured with -DTROVALO_BENCH=ON.
@@ -34,24 +35,28 @@ for i in "${!programs[@]}"; do
   mkdir -p "$work/$i"
   cp -r "$(dirname "${programs[$i]}")/." "$work/$i/"
   rm -f "$work/$i/trova5.ini"
-  : >"$work/$i.txt"
 done
-# The Drop Four button's centre in pixels (15 twips a pixel), as this tree's program lists it.
-IFS='|' read -r _ _ left upper width height < <(QT_QPA_PLATFORM=offscreen \
-  "$TROVALO_BUILD/bin/trovalo" --list-games | grep '|Drop Four|')
-x=$(((left + width / 2) / 15)) y=$(((upper + height / 2) / 15))
-for _ in $(seq "$runs"); do
-  for i in "${!programs[@]}"; do
-    "$TROVALO_BUILD/bin/first_paint" "$x" "$y" "$work/$i/trovalo" >>"$work/$i.txt"
-    rm -f "$work/$i/trova5.ini"
-  done
-done
+# The game buttons as this tree's program lists them; a button's centre in pixels is its
+# place in twips over 15.
+mapfile -t games < <(QT_QPA_PLATFORM=offscreen "$TROVALO_BUILD/bin/trovalo" --list-games |
+  grep -E "^[0-9]+\|(${GAMES:-.*})\|")
+((${#games[@]} > 0)) || { echo "no game's caption matches '${GAMES:-}'" >&2; exit 1; }
 median() { sort -n -k"$2" "$1" | awk -v k="$2" '{v[NR]=$k} END {print v[int((NR+1)/2)]}'; }
 range() { sort -n -k"$2" "$1" | awk -v k="$2" 'NR==1{lo=$k} {hi=$k} END {print lo "-" hi}'; }
-echo "Drop Four, ms from the click to the first drawing: median (range) over $runs runs"
-for i in "${!programs[@]}"; do
-  echo "${programs[$i]}"
-  printf '  first window %7s (%s)   later window %7s (%s)\n' \
-    "$(median "$work/$i.txt" 1)" "$(range "$work/$i.txt" 1)" \
-    "$(median "$work/$i.txt" 2)" "$(range "$work/$i.txt" 2)"
+echo "ms from the click to the window's first drawing: median (range) over $runs runs"
+for row in "${games[@]}"; do
+  IFS='|' read -r index caption left upper width height <<<"$row"
+  x=$(((left + width / 2) / 15)) y=$(((upper + height / 2) / 15))
+  for i in "${!programs[@]}"; do : >"$work/$i-$index.txt"; done
+  for _ in $(seq "$runs"); do
+    for i in "${!programs[@]}"; do
+      "$TROVALO_BUILD/bin/first_paint" "$x" "$y" "$work/$i/trovalo" >>"$work/$i-$index.txt" || true
+      rm -f "$work/$i/trova5.ini"
+    done
+  done
+  for i in "${!programs[@]}"; do
+    f=$work/$i-$index.txt
+    printf '%-15s %-40s first %6s (%s)  later %6s (%s)\n' "$caption" "${programs[$i]}" \
+      "$(median "$f" 1)" "$(range "$f" 1)" "$(median "$f" 2)" "$(range "$f" 2)"
+  done
 done
