@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -115,6 +116,10 @@ void frmMenu::OpenGame(int index) {
 
 void frmMenu::ReturnFromGame() {
   game_ = nullptr;
+  // On Wayland the compositor may end the program's connection without warning (weston does
+  // when a title-bar button the window does not offer is pressed), and the toolkit then ends
+  // the program on the spot, with no exit steps: what the game changed is written now.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) SaveSettings();
   show();
   raise();
   activateWindow();

@@ -4,6 +4,7 @@
 // written its settings file. The clicks are given to the widgets themselves: what is tried
 // here is the program's life on the compositor, not the compositor's input.
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -11,6 +12,7 @@
 
 #include "app/game_window.h"
 #include "app/menu_window.h"
+#include "app/settings.h"
 #include "games/board/drop_four_window.h"
 #include "program.h"
 #include "ui/controls/button3d.h"
@@ -52,6 +54,11 @@ void drive(app::frmMenu& menu) {
   if (!QTest::qWaitFor([&menu] { return menu.currentGame() == nullptr; }, kMapMs) || !mapped(&menu))
     return fail("the menu did not come back");
   std::printf("ok: Drop Four closed and the menu came back\n");
+  // Written already, in case the compositor ends the connection before Exit.
+  QFile saved(app::SettingsFilePaths().write);
+  if (!saved.open(QIODevice::ReadOnly) || saved.readAll().count("\r\n") != 23)
+    return fail("the settings file was not written when the menu came back");
+  std::printf("ok: the settings file was written when the menu came back\n");
   std::fflush(stdout);
   QTest::mouseClick(menu.cmdExit, Qt::LeftButton);
 }
