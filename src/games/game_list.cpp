@@ -32,10 +32,6 @@ const std::array kGames{
 
 }  // namespace
 
-std::span<const app::GameEntry* const> AllGames() {
-  return kGames;
-}
-
 void RegisterGames() {
   app::UseGames(kGames);
 }

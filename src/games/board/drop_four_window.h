@@ -40,13 +40,13 @@ class frmFour : public TwoSidedWindow {
   int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:
-  GridLines grid;
-  std::array<ui::SvgPicture*, 2> imgBall{};
   void AddPiece(int column);
   int DropPiece(int column);
   void ShowWinLine();
   void describeBoard();
 
+  GridLines grid;
+  std::array<ui::SvgPicture*, 2> imgBall{};
   DropFour game_;
   ui::Panel* fraKey;  // the key to the pieces, with the player labels
   std::vector<ui::SvgPicture*> imgBoard;

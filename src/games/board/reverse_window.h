@@ -46,7 +46,6 @@ class frmRev : public TwoSidedWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  GridLines grid;
   void passClicked();
   void showScores();
   void describeBoard();
@@ -54,6 +53,7 @@ class frmRev : public TwoSidedWindow {
   // computer's disc waiting to turn its lines.
   int shownAt(int column, int row) const;
 
+  GridLines grid;
   Reverse game_;
   int startDiscsShown_ = 4;
   Reverse::Cell pending_{};

@@ -40,10 +40,10 @@ class frmFive : public TwoSidedWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  GridLines grid;
   void ShowWinLine();
   void describeBoard();
 
+  GridLines grid;
   RowOfFive game_;
 };
 
