@@ -5,15 +5,15 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace app {
 
 // One program for each user and settings folder, so that two copies never overwrite each
 // other's best scores: the first copy to start holds a lock and listens on a local socket; a
 // copy started while it runs asks it to come to the front and ends. The lock of a copy that
-// crashed is stale and taken over.
+// crashed is stale and taken over. Only a call from the same user is heeded.
 class OneProgram : public QObject {
   Q_OBJECT
  public:
@@ -30,9 +30,13 @@ class OneProgram : public QObject {
   void comeForward();
 
  private:
+  // Takes every waiting call, checks it comes from this user, and asks for the front.
+  void answerCalls();
+
   QString name_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
 };
 
 // Brings the window the user works in, the menu or the game it opened, to the front.
