@@ -30,6 +30,7 @@ int runProgram(int& argc, char** argv, const std::function<void(app::frmMenu&)>&
   QApplication::setWindowIcon(ui::appIcon());
   ui::installAccessibility();
   ui::installAccessKeys();
+  ui::installFocusMark();
   ui::RealPlatform platform;
   ui::setPlatform(&platform);
   games::RegisterGames();

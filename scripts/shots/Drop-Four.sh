@@ -41,3 +41,23 @@ sleep 2.6
 shot 5-won # four down column 1 with the line over them
 sleep 1.5
 shot 6-over
+
+# By keys alone: the same game for two, the cursor taken along the columns with the arrows
+# and each piece dropped with Enter.
+drop_by_keys() {
+  key Home
+  for ((i = 1; i < $1; i++)); do key Right; done
+  key Return
+}
+key alt+n
+sleep 0.5
+for column in 1 2 1 2 1 2; do
+  drop_by_keys "$column"
+  sleep 2.6
+done
+key Home Right Right
+sleep 0.3
+shot 7-cursor # the cursor over column 3, Player 1 to move
+key Left Left Return
+sleep 2.6
+shot 8-won-by-keys

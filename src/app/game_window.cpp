@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -170,6 +171,9 @@ void GameWindow::Load() {
   ui::centreOnScreen(this);
   updatePlayerLabels();
   onLoad();
+  board_ = new BoardCursor(*this);
+  board_->refresh();
+  setReadingTabOrder();
 }
 
 void GameWindow::NewGame() {
@@ -180,6 +184,11 @@ void GameWindow::NewGame() {
   cmdExit->setText(kStopCaption);
   updatePlayerLabels();
   onNewGame();
+  if (board_ == nullptr) return;
+  board_->refresh();
+  // During a game Space and Enter go to the board, never to Stop or Help unless the person
+  // went there.
+  if (running_ && board_->focusPolicy() != Qt::NoFocus) board_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::EndGame() {
@@ -188,10 +197,54 @@ void GameWindow::EndGame() {
   if (cmdOptions) cmdOptions->setEnabled(true);
   cmdExit->setText(kExitCaption);
   onEndGame();
+  if (board_ == nullptr) return;
+  const bool hadFocus = board_->hasFocus();
+  board_->refresh();
+  if (hadFocus && board_->focusPolicy() == Qt::NoFocus && cmdNew) cmdNew->setFocus();
+}
+
+void GameWindow::setReadingTabOrder() {
+  struct Stop {
+    QWidget* widget;
+    QRect place;
+  };
+  std::vector<Stop> stops;
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child == board_ || child->isWindow() || child->window() != this ||
+        !(child->focusPolicy() & Qt::TabFocus)) {
+      continue;
+    }
+    stops.push_back({child, QRect(child->mapTo(this, QPoint(0, 0)), child->size())});
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+  // Controls whose tops lie within half the first one's height read as one row, left to right.
+  for (size_t row = 0; row < stops.size();) {
+    size_t end = row + 1;
+    while (end < stops.size() &&
+           stops[end].place.top() - stops[row].place.top() < stops[row].place.height() / 2) {
+      ++end;
+    }
+    std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(row),
+                     stops.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
+    row = end;
+  }
+  QWidget* previous = board_;
+  for (const Stop& stop : stops) {
+    setTabOrder(previous, stop.widget);
+    previous = stop.widget;
+  }
+}
+
+void GameWindow::boardChanged() {
+  if (board_) board_->refresh();
 }
 
 void GameWindow::setMessage(const QString& text) {
   if (lblMessage) lblMessage->setText(text);
+  // A new message follows every move: the board has its new state too.
+  boardChanged();
 }
 
 void GameWindow::showMessageNow(const QString& text) {

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "app/board_cursor.h"
 #include "app/game_table.h"
 #include "app/options_dialog.h"
 #include "app/settings.h"
@@ -97,6 +99,12 @@ class GameWindow : public QWidget {
   QByteArray sound(const QString& name) const { return sounds_.value(name); }
   void setMessage(const QString& text);
 
+  // The keyboard's cursor on the board, made at load.
+  BoardCursor* boardCursor() const { return board_; }
+  // Reads the board's cells again, for the cursor and for screen readers: a window calls it
+  // when its board changed without a message.
+  void boardChanged();
+
   // The generator of the games played in this window: the program's own unless a test gives
   // its scripted one.
   void useRandom(Random& random) { random_ = &random; }
@@ -116,6 +124,12 @@ class GameWindow : public QWidget {
   virtual void onEndGame() {}
   // A mouse-down on the window itself (any button), at (x, y) in twips.
   virtual void MouseDownTw(int /*xTw*/, int /*yTw*/) {}
+  // The places on the board a click could choose now, in reading order, each named by what
+  // it shows; none when the window has no board or nothing can be chosen.
+  virtual std::vector<BoardCell> boardCells() const { return {}; }
+  // Does what a click on cell `index` of boardCells() does; `other` for the other mouse
+  // button.
+  virtual void activateCell(int /*index*/, bool /*other*/) {}
   // With key preview on, every key pressed in the window comes here first, whichever of its
   // controls has the focus (its dialogs keep their own keys); true keeps it from the control.
   // A key passed on may be offered again as it goes up to the control's parents, so only a
@@ -147,6 +161,8 @@ class GameWindow : public QWidget {
   void showHelp();
   void updatePlayerLabels();
   void buildButtons();
+  // Tab goes through the board first, then the controls as they read, row by row.
+  void setReadingTabOrder();
 
   frmMenu& menu_;
   GameWindowLayout layout_;
@@ -156,6 +172,9 @@ class GameWindow : public QWidget {
   std::function<QDialog*(GameWindow*)> optionsFactory_;
   QPointer<QDialog> options_;
   Random* random_;
+  BoardCursor* board_ = nullptr;
+
+  friend class BoardCursor;
 };
 
 // Opens a game for the menu: makes the window and runs its load steps.

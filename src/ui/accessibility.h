@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QWidget;
+
 namespace ui {
 
 // Tells screen readers what the program's own controls are: its windows as windows, its
@@ -15,5 +17,18 @@ void installAccessibility();
 // the middle of another handler (Exit, say, while the Stop before it still plays its sound)
 // instead of after it. Call once, after the application object exists.
 void installAccessKeys();
+
+// Draws a ring round the control that has the keyboard focus, black inside white so that it
+// stands out from any colour around it, once keys are used in its window; a click in the
+// window puts it away, so a mouse player sees every window as before. Call once, after the
+// application object exists.
+void installFocusMark();
+
+// Whether keys were used in `window` since its last click.
+bool keysInUse(const QWidget* window);
+
+// Leaves `widget` out of what screen readers see: a line, frame or picture that only
+// decorates, or a caption read with its value.
+void markDecoration(QWidget* widget);
 
 }  // namespace ui

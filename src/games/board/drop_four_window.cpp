@@ -194,19 +194,37 @@ void frmFour::ShowWinLine() {
   linWin->show();
 }
 
+QString frmFour::columnContents(int column) const {
+  QStringList cells;
+  for (int r = DropFour::kRows; r >= 1 && game_.at(column, r) != 0; --r)
+    cells << (game_.at(column, r) == 1 ? QStringLiteral("orange")
+                                       : QStringLiteral("black-and-white"));
+  return cells.isEmpty() ? QStringLiteral("empty") : cells.join(QStringLiteral(", "));
+}
+
 void frmFour::describeBoard() {
   // Each column from the bottom up, for screen readers.
   QStringList columns;
-  for (int c = 1; c <= DropFour::kColumns; ++c) {
-    QStringList cells;
-    for (int r = DropFour::kRows; r >= 1 && game_.at(c, r) != 0; --r)
-      cells << (game_.at(c, r) == 1 ? QStringLiteral("orange") : QStringLiteral("black-and-white"));
-    columns << QStringLiteral("Column %1: %2")
-                   .arg(c)
-                   .arg(cells.isEmpty() ? QStringLiteral("empty")
-                                        : cells.join(QStringLiteral(", ")));
-  }
+  for (int c = 1; c <= DropFour::kColumns; ++c)
+    columns << QStringLiteral("Column %1: %2").arg(c).arg(columnContents(c));
   setAccessibleDescription(columns.join(QStringLiteral("; ")));
+  boardChanged();
+}
+
+std::vector<app::BoardCell> frmFour::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (int c = 1; c <= DropFour::kColumns; ++c) {
+    // The column with the row-high space above it, where a click chooses it too.
+    cells.push_back({.placeTw = QRect(kGrid.x(c - 1), kGrid.y(0) - kGrid.cell, kGrid.cell,
+                                      kGrid.cell * (DropFour::kRows + 1)),
+                     .name = QStringLiteral("Column %1, %2").arg(c).arg(columnContents(c))});
+  }
+  return cells;
+}
+
+void frmFour::activateCell(int index, bool /*other*/) {
+  // The middle of the column, as a click there.
+  MouseDownTw(kGrid.x(index) + kGrid.cell / 2, kGrid.y(DropFour::kRows / 2));
 }
 
 }  // namespace games

@@ -38,12 +38,16 @@ class frmFour : public TwoSidedWindow {
   // A column: the piece appears above it, pauses, falls row by row and is tested.
   MoveStatus playMove(int column) override;
   int chooseComputerMove() override { return game_.ComputerMove(random()); }
+  // The seven columns, named by what they hold from the bottom up.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void AddPiece(int column);
   int DropPiece(int column);
   void ShowWinLine();
   void describeBoard();
+  QString columnContents(int column) const;
 
   GridLines grid;
   std::array<ui::SvgPicture*, 2> imgBall{};

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include "ui/accessibility.h"
 #include "ui/palette.h"
 
 namespace ui {
@@ -15,6 +16,11 @@ void Label::setText(const QString& text) {
   text_ = text;
   setAccessibleName(QString(text).replace('\r', ' ').replace('\n', ' ').simplified());
   update();
+}
+
+void Label::setCaption(Label* caption) {
+  caption_ = caption;
+  if (caption) markDecoration(caption);
 }
 
 void Label::setColors(const QColor& back, const QColor& fore) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -26,12 +27,17 @@ class Label : public QWidget {
   void setBorder(bool border);
   void setAlignment(Qt::Alignment alignment);
   void setWordWrap(bool wrap);
+  // The label whose words say what this one's value is ("Cards Left:" beside "49"): screen
+  // readers read the two as one, and the caption no more on its own.
+  void setCaption(Label* caption);
+  const Label* caption() const { return caption_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString text_;
+  QPointer<Label> caption_;
   QColor back_ = Qt::white;
   QColor fore_ = Qt::black;
   bool transparent_ = false;

@@ -240,12 +240,54 @@ TEST_F(DropFourWindow, TheBoardHasTheKeysDuringAGameSoSpaceAndEnterPressNoButton
   window->cmdNew->setFocus();
   QTest::keyClick(window->cmdNew, Qt::Key_Space);
   ASSERT_TRUE(window->GameRunning());
-  EXPECT_EQ(QApplication::focusWidget(), window);
+  EXPECT_EQ(QApplication::focusWidget(), window->boardCursor());
   fake.log.clear();
+  // The keys act on the board: one piece drops, in the first column.
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
     QTest::keyClick(QApplication::focusWidget(), key);
-  EXPECT_TRUE(fake.log.isEmpty()) << fake.log.join(", ").toStdString();
   EXPECT_TRUE(window->GameRunning());
+  EXPECT_EQ(window->game().at(1, 6) + window->game().at(1, 5) + window->game().at(1, 4), 1 + 2 + 1);
+}
+
+TEST_F(DropFourWindow, TheArrowsChooseAColumnAndEnterDropsThereAsAClickDoes) {
+  start(2);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  EXPECT_FALSE(board->cursorShown()) << "no cursor before a key is used";
+  struct Step {
+    Qt::Key key;
+    int column;  // under the cursor after the key
+  };
+  const Step steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_End, 7},
+                        {Qt::Key_Right, 1},  // round from the last column to the first
+                        {Qt::Key_Left, 7},  {Qt::Key_Home, 1},  {Qt::Key_Up, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current() + 1, step.column) << QTest::toString(step.key);
+  }
+  EXPECT_TRUE(board->cursorShown());
+  for (int i = 0; i < 3; ++i) QTest::keyClick(board, Qt::Key_Right);
+
+  // Enter in column 4 plays exactly what a click there plays.
+  fake.log.clear();
+  QTest::keyClick(board, Qt::Key_Return);
+  const QStringList byKey = fake.log;
+  EXPECT_EQ(window->game().at(4, 6), 1);
+  EXPECT_EQ(board->cellName(3), "Column 4, orange");
+  play("4");
+  EXPECT_EQ(board->cellName(3), "Column 4, orange, black-and-white");
+  start(2);
+  fake.log.clear();
+  play("4");
+  EXPECT_EQ(fake.log, byKey);
+
+  // A click puts the cursor away until the next key.
+  QTest::mouseClick(window->lblMessage, Qt::LeftButton);
+  EXPECT_FALSE(board->cursorShown());
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_TRUE(board->cursorShown());
 }
 
 TEST_F(DropFourWindow, StopLeavesTheBoardSilentAndNewGameClearsIt) {
