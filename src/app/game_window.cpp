@@ -141,6 +141,7 @@ void GameWindow::buildButtons() {
     const FrameLayout& layout = frameLayout(layout_.buttons);
     fraChoice = new ui::Panel(this);
     fraChoice->setObjectName("fraChoice");
+    fraChoice->setAccessibleName(QStringLiteral("Game buttons"));
     fraChoice->setBackColor(layout_.choiceBack);
     fraChoice->setGeometry(rectTw(layout_.choiceAtTw.x(), layout_.choiceAtTw.y(),
                                   layout.sizeTw.width(), layout.sizeTw.height()));

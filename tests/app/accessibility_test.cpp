@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 
 #include "app/game_window.h"
 #include "games/board/drop_four_window.h"
@@ -79,6 +80,61 @@ TEST_F(Accessibility, ALabelIsNamedByWhatItShowsOrWhileEmptyByItsPart) {
     EXPECT_EQ(role(&label), QAccessible::StaticText);
     EXPECT_EQ(name(&label), c.name);
   }
+}
+
+// Every object under `at` that a screen reader meets without a name, by its role and where it
+// lies in the tree.
+void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& unnamed) {
+  for (int i = 0; i < at->childCount(); ++i) {
+    QAccessibleInterface* child = at->child(i);
+    ASSERT_NE(child, nullptr) << path.toStdString() << " child " << i;
+    const QString here = path + QStringLiteral("/") + QString::number(i);
+    if (child->text(QAccessible::Name).trimmed().isEmpty())
+      unnamed << here + QStringLiteral(" role ") + QString::number(child->role());
+    collectUnnamed(child, here, unnamed);
+  }
+}
+
+TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
+  for (const app::GameEntry* game : {&games::kDropFourGame}) {
+    SCOPED_TRACE(game->caption);
+    menu->OpenGame(*game);
+    auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
+    ASSERT_NE(window, nullptr);
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(window), {}, unnamed);
+    EXPECT_EQ(unnamed, QStringList());
+    window->cmdExit->click();
+    flushDeletes();
+  }
+}
+
+TEST_F(Accessibility, TheBoardIsAListOfNamedCellsWhoseFocusFollowsTheCursor) {
+  auto* window = open<games::frmFour>(games::kDropFourGame);
+  ASSERT_NE(window, nullptr);
+  newGame(window, 2, 4, 0);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(board);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 7);
+  EXPECT_EQ(list->child(2)->role(), QAccessible::ListItem);
+  EXPECT_EQ(list->child(2)->text(QAccessible::Name), "Column 3, empty");
+  EXPECT_EQ(list->indexOfChild(list->child(2)), 2);
+
+  QTest::keyClick(board, Qt::Key_Right);
+  QTest::keyClick(board, Qt::Key_Right);
+  EXPECT_TRUE(list->child(2)->state().focused);
+  EXPECT_FALSE(list->child(0)->state().focused);
+  EXPECT_EQ(list->focusChild(), list->child(2));
+
+  // A screen reader's press on a cell acts as Enter on it does.
+  list->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(list->child(4)->text(QAccessible::Name), "Column 5, orange");
+  EXPECT_EQ(name(window->lblMessage), "Player 2's Turn Click Column");
+  window->cmdExit->click();
 }
 
 }  // namespace

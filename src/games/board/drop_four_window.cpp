@@ -85,6 +85,7 @@ frmFour::frmFour(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game
   linWin->hide();
 
   fraKey = ui::panel(this, "fraChoice1", {5400, 600, 2655, 1575}, vbColor(0x00FF0000));
+  fraKey->setAccessibleName(QStringLiteral("Players"));
   const ui::LabelLook side{.back = vbColor(0x00FF0000), .fore = vbColor(0x0000FFFF)};
   setPlayerLabels(ui::fixedLabel(fraKey, {}, {240, 360, 1455, 375}, {}, side),
                   ui::fixedLabel(fraKey, {}, {240, 960, 1455, 375}, {}, side));
