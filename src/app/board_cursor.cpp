@@ -329,7 +329,9 @@ void BoardCursor::focusInEvent(QFocusEvent* event) {
     placeOver();
   }
   update();
-  announceFocus();
+  // The toolkit tells of the board's own focus after this handler; the cell under the cursor
+  // is told after that, so a screen reader ends on the cell.
+  QMetaObject::invokeMethod(this, &BoardCursor::announceFocus, Qt::QueuedConnection);
 }
 
 void BoardCursor::focusOutEvent(QFocusEvent* event) {

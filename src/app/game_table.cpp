@@ -25,7 +25,7 @@ int GameIndex(const GameEntry& game) {
   return found == games_.end() ? -1 : int(found - games_.begin());
 }
 
-QStringList GameButtonLines() {
+std::vector<int> GameReadingOrder() {
   std::vector<int> order(games_.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [](int a, int b) {
@@ -33,8 +33,12 @@ QStringList GameButtonLines() {
     const GameEntry& y = *games_[std::size_t(b)];
     return std::pair{x.left, x.top} < std::pair{y.left, y.top};
   });
+  return order;
+}
+
+QStringList GameButtonLines() {
   QStringList lines;
-  for (int i : order) {
+  for (int i : GameReadingOrder()) {
     const GameEntry& game = *games_[std::size_t(i)];
     lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
                  .arg(i)

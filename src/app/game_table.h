@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -36,5 +37,7 @@ int GameIndex(const GameEntry& game);
 // The game buttons as the menu reads, column by column from the top, one line each:
 // "index|caption|left|top|width|height", in twips. Scripts that click the menu read these.
 QStringList GameButtonLines();
+// The games' indexes as their buttons read in the menu, column by column.
+std::vector<int> GameReadingOrder();
 
 }  // namespace app

@@ -69,6 +69,18 @@ frmMenu::frmMenu(QWidget* parent)
   cmdExit->setPicture(QStringLiteral(":/pictures/stop_sign.svg"), {33, 33});
   connect(cmdExit, &QAbstractButton::clicked, this, &frmMenu::ExitProgram);
 
+  // Tab goes through the games as their buttons read, column by column, then Help and Exit;
+  // the first game has the focus at start.
+  QWidget* previous = nullptr;
+  for (int i : GameReadingOrder()) {
+    if (previous) setTabOrder(previous, cmdChoice[std::size_t(i)]);
+    previous = cmdChoice[std::size_t(i)];
+  }
+  if (previous) {
+    setTabOrder(previous, cmdHelp);
+    setTabOrder(cmdHelp, cmdExit);
+  }
+
   ui::addHelpKey(this, 0);
   buildPreferencesMenu();
 }

@@ -81,7 +81,7 @@ TEST_F(Menu, StartUpReadsTheSettingsAndShowsTheButtons) {
   EXPECT_EQ(menu.cmdChoice[0]->pos(), ui::pointTw(7200, 3120));
 }
 
-TEST_F(Menu, TheListOfGameButtonsReadsTheMenuColumnByColumn) {
+TEST_F(Menu, TheListOfGameButtonsAndTabReadTheMenuColumnByColumn) {
   games::RegisterGames();
   const QStringList lines = app::GameButtonLines();
   ASSERT_EQ(lines.size(), 15);
@@ -96,6 +96,18 @@ TEST_F(Menu, TheListOfGameButtonsReadsTheMenuColumnByColumn) {
     EXPECT_EQ(button->geometry(),
               ui::rectTw(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()));
   }
+  // Tab reads them in the same order from the first, then Help and Exit, and comes round.
+  QStringList tabs;
+  QWidget* at = &menu;
+  do {
+    at = at->nextInFocusChain();
+    if ((at->focusPolicy() & Qt::TabFocus) && at->window() == &menu)
+      tabs << (at->accessibleName().isEmpty() ? static_cast<QAbstractButton*>(at)->text()
+                                              : at->accessibleName());
+  } while (at != &menu);
+  QStringList captions;
+  for (const QString& line : lines) captions << line.section(QLatin1Char('|'), 1, 1);
+  EXPECT_EQ(tabs, captions + QStringList({"&Help", "Exit"}));
 }
 
 TEST_F(Menu, HelpButtonAndF1OpenTheContents) {
