@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "app/game_window.h"
@@ -80,6 +81,32 @@ TEST_F(Accessibility, ALabelIsNamedByWhatItShowsOrWhileEmptyByItsPart) {
     EXPECT_EQ(role(&label), QAccessible::StaticText);
     EXPECT_EQ(name(&label), c.name);
   }
+}
+
+TEST_F(Accessibility, KeysShowARingRoundTheFocusedControlAndAClickPutsItAway) {
+  ui::installFocusMark();
+  menu->show();
+  QApplication::setActiveWindow(menu.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+  auto ring = [this] { return menu->findChild<QWidget*>(QStringLiteral("focusRing")); };
+  EXPECT_TRUE(ring() == nullptr || !ring()->isVisible()) << "no ring before a key";
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(ring(), nullptr);
+  ASSERT_TRUE(ring()->isVisible());
+  EXPECT_TRUE(ring()->geometry().contains(focus->geometry()));
+  // Black inside white, whatever lies round the button.
+  const QImage shot = menu->grab().toImage();
+  const QPoint corner = ring()->geometry().topLeft();
+  EXPECT_EQ(shot.pixelColor(corner + QPoint(1, 8)), QColor(Qt::white));
+  EXPECT_EQ(shot.pixelColor(corner + QPoint(3, 8)), QColor(Qt::black));
+
+  QTest::mouseClick(menu.get(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(ring()->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(ring()->isVisible());
+  menu->hide();
 }
 
 // Every object under `at` that a screen reader meets without a name, by its role and where it
