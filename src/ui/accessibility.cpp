@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QShortcutEvent>
 #include <QWidget>
@@ -189,7 +191,10 @@ class FocusMark : public QObject {
     } else if (ring_->parentWidget() != focus->parentWidget()) {
       ring_->setParent(focus->parentWidget());
     }
-    const int w = FocusRing::kWidth;
+    // Outside a control; on the very edge of a radio button or check box, whose width leaves
+    // room round its words, so that the ring clears its frame's caption.
+    const bool roomy = qobject_cast<QRadioButton*>(focus) || qobject_cast<QCheckBox*>(focus);
+    const int w = roomy ? 0 : FocusRing::kWidth;
     ring_->setGeometry(focus->geometry().adjusted(-w, -w, w, w));
     ring_->raise();
     ring_->show();
