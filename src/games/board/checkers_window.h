@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "games/board/checkers.h"
 #include "games/two_sided_window.h"
@@ -79,6 +80,9 @@ class frmCheck : public TwoSidedWindow {
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
   bool KeyPreview(QKeyEvent* event) override;
+  // The 32 dark squares, named by the piece on each, from the computer's side of the board.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void answer(bool yes);
