@@ -386,6 +386,37 @@ std::vector<app::BoardCell> frmCheck::boardCells() const {
   return cells;
 }
 
+int frmCheck::cellNeighbour(int index, int key) const {
+  const int n = squaresInReadingOrder()[std::size_t(index)];
+  int r = n / 10;
+  int c = n % 10;
+  switch (key) {
+    // Straight up from a dark square lies a light one: the cursor steps on a slant to the
+    // other column of its pair (1 and 2, 3 and 4, ...), so that Up again comes back to the
+    // column it left.
+    case Qt::Key_Up:
+      r = r % 8 + 1;
+      c = c % 2 == 1 ? c + 1 : c - 1;
+      break;
+    case Qt::Key_Down:
+      r = (r + 6) % 8 + 1;
+      c = c % 2 == 1 ? c + 1 : c - 1;
+      break;
+    // Along the row, two columns at a time.
+    case Qt::Key_Left:
+      c = c > 2 ? c - 2 : c + 6;
+      break;
+    case Qt::Key_Right:
+      c = c < 7 ? c + 2 : c - 6;
+      break;
+    default:
+      return -1;
+  }
+  // Past the board's edge the cursor comes round to the far side.
+  const auto& squares = squaresInReadingOrder();
+  return int(std::find(squares.begin(), squares.end(), 10 * r + c) - squares.begin());
+}
+
 void frmCheck::activateCell(int index, bool /*other*/) {
   const int n = squaresInReadingOrder()[std::size_t(index)];
   emit picBox[std::size_t(n)]->clicked(n);

@@ -83,6 +83,9 @@ class frmCheck : public TwoSidedWindow {
   // The 32 dark squares, named by the piece on each, from the computer's side of the board.
   std::vector<app::BoardCell> boardCells() const override;
   void activateCell(int index, bool other) override;
+  // Up and Down go to the next row on a slant, keeping to the same two columns; Left and Right
+  // to the next dark square of the row.
+  int cellNeighbour(int index, int key) const override;
 
  private:
   void answer(bool yes);

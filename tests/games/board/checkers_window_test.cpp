@@ -418,13 +418,28 @@ TEST_F(CheckersWindow, KeysPlayTheSquaresAsClicksAndAnswerTheQuestionWithoutTrap
     for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
   };
   auto under = [&] { return board->cellName(board->current()); };
-  go({Qt::Key_End});
-  EXPECT_EQ(under(), "Row 1, column 7, empty");
-  go({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up});
-  EXPECT_EQ(under(), "Row 3, column 1, white man");
+  // Up and Down go on a slant to the next row, between the same two columns; Left and Right
+  // along the row.
+  struct Step {
+    Qt::Key key;
+    const char* name;  // of the square under the cursor after the key
+  };
+  const Step steps[] = {
+      {Qt::Key_End, "Row 1, column 7, empty"},  {Qt::Key_Up, "Row 2, column 8, empty"},
+      {Qt::Key_Up, "Row 3, column 7, empty"},   {Qt::Key_Down, "Row 2, column 8, empty"},
+      {Qt::Key_Home, "Row 8, column 2, empty"}, {Qt::Key_Up, "Row 1, column 1, empty"},
+      {Qt::Key_Down, "Row 8, column 2, empty"}, {Qt::Key_Left, "Row 8, column 8, black man"},
+      {Qt::Key_End, "Row 1, column 7, empty"},  {Qt::Key_Left, "Row 1, column 5, empty"},
+      {Qt::Key_Left, "Row 1, column 3, empty"}, {Qt::Key_Left, "Row 1, column 1, empty"},
+      {Qt::Key_Up, "Row 2, column 2, empty"},   {Qt::Key_Up, "Row 3, column 1, white man"},
+  };
+  for (const Step& step : steps) {
+    go({step.key});
+    EXPECT_EQ(under(), step.name) << QTest::toString(step.key);
+  }
   go({Qt::Key_Return});
   EXPECT_EQ(message(), "\rMove Where?");
-  go({Qt::Key_Up, Qt::Key_Right});
+  go({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right});
   EXPECT_EQ(under(), "Row 5, column 3, empty");
   go({Qt::Key_Space});
   ASSERT_TRUE(asking());
@@ -443,7 +458,7 @@ TEST_F(CheckersWindow, KeysPlayTheSquaresAsClicksAndAnswerTheQuestionWithoutTrap
   go({Qt::Key_Tab, Qt::Key_Return});
   EXPECT_FALSE(asking());
   EXPECT_EQ(QApplication::focusWidget(), board);
-  go({Qt::Key_Up, Qt::Key_Right});
+  go({Qt::Key_Up, Qt::Key_Right, Qt::Key_Up});
   EXPECT_EQ(under(), "Row 7, column 5, empty");
   go({Qt::Key_Return});
   ASSERT_TRUE(asking());
