@@ -57,3 +57,33 @@ sleep 3
 shot "$n-two-players"
 key alt+s
 sleep 0.3
+
+# By keys alone, the same two players: Home goes to Player 1's sixth pit at the top of the
+# left column, Down down the column and Right across to Player 2's; Enter sows. An empty pit
+# is refused and the next one tried. Stop by its access key.
+to_pit() { # pit, 1..6 down the right column, 7..12 up the left one
+  key Home
+  if (($1 <= 6)); then
+    key Right
+    for ((i = 1; i < $1; i++)); do key Down; done
+  else
+    for ((i = $1; i < 12; i++)); do key Down; done
+  fi
+}
+key alt+n
+sleep 0.5
+n=20
+for p in 12 1 11 2 10 3 9 4; do
+  to_pit "$p"
+  if ((n == 20)); then
+    sleep 0.3
+    shot "$n-cursor" # the cursor on Player 1's top pit
+  fi
+  key Return
+  sleep 3
+  n=$((n + 1))
+done
+shot "$n-by-keys"
+key alt+s
+sleep 0.3
+shot "$((n + 1))-stopped-by-keys"

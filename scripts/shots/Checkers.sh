@@ -174,3 +174,65 @@ shot 7-your-move
 key alt+s
 sleep 0.3
 shot 8-stopped
+
+# By keys alone: a new game, each checker and square reached with Home and the arrows (Down
+# steps on a slant to the next row, Right two columns along it) and chosen with Enter; after
+# a capture Tab goes to Yes and on to No, and Enter answers; Stop by its access key.
+to_square() { # square
+  local r=$(($1 / 10)) c=$(($1 % 10)) k column
+  k=$((8 - r))
+  key Home
+  for ((i = 0; i < k; i++)); do key Down; done
+  column=$((k % 2 == 0 ? 2 : 1))
+  for ((i = column; i < c; i += 2)); do key Right; done
+}
+play_by_keys() { # from to
+  to_square "$1"
+  key Return
+  sleep 0.4
+  to_square "$2"
+  key Return
+  sleep 0.5
+}
+key alt+n
+sleep 0.8
+captured=""
+for turn in $(seq 25); do
+  load_board
+  capture=$(find_capture)
+  if [[ -n $capture ]]; then
+    read -r from _ to <<<"$capture"
+    play_by_keys "$from" "$to"
+    key Tab
+    sleep 0.3
+    shot 9-yes-focused # "Jump Again?" with Yes ringed
+    key Return
+    sleep 0.3
+    load_board
+    next=$(find_capture "$to")
+    if [[ -n $next ]]; then
+      read -r _ _ to <<<"$next"
+    fi
+    to_square "$to"
+    sleep 0.3
+    shot 10-cursor # the cursor on the landing square
+    key Return
+    sleep 0.5
+    key Tab Tab
+    sleep 0.3
+    shot 11-no-focused
+    key Return
+    wait_computer
+    captured=yes
+    break
+  fi
+  read -r from to <<<"$(find_step)"
+  [[ -n ${from:-} ]] || break
+  play_by_keys "$from" "$to"
+  wait_computer
+done
+[[ -n $captured ]] || echo "no capture came by keys within the turns played" >&2
+shot 12-your-move-by-keys
+key alt+s
+sleep 0.3
+shot 13-stopped-by-keys

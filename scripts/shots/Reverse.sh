@@ -35,3 +35,32 @@ for move in "4 3" "6 6" "7 7"; do # column, row
 done
 sleep 1
 shot 5-over # the final board: every disc red
+
+# By keys alone: a new game for two, the cursor taken to each cell with Home and the arrows
+# and the disc put down with Enter or Space; Pass reached by Tab and pressed with Space, then
+# back to the board with Shift+Tab.
+disc_by_keys() { # column row
+  key Home
+  for ((i = 1; i < $2; i++)); do key Down; done
+  for ((i = 1; i < $1; i++)); do key Right; done
+  key "${3:-Return}"
+}
+key alt+n
+sleep 2
+disc_by_keys 4 3
+sleep 0.8
+key Tab
+sleep 0.3
+shot 6-pass-focused # Player 2 to move, Pass ringed
+key space
+sleep 0.5
+key shift+Tab Home Down Down Right Right Right Right Right
+sleep 0.3
+shot 7-cursor # the cursor on row 3, column 6, Player 1 to move again
+key space
+sleep 0.8
+disc_by_keys 6 6
+sleep 0.8
+disc_by_keys 7 7
+sleep 1
+shot 8-over-by-keys

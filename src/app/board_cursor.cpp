@@ -241,6 +241,8 @@ void BoardCursor::paintEvent(QPaintEvent*) {
 int BoardCursor::neighbour(int key) const {
   const int count = static_cast<int>(places_.size());
   if (count == 0) return current_;
+  if (const int chosen = window_.cellNeighbour(current_, key); chosen >= 0 && chosen < count)
+    return chosen;
   const QPoint from = places_[current_].center();
   // Along the arrow's direction, the nearest cell ahead that lies most nearly in line.
   auto ahead = [key](QPoint d) {

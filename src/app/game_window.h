@@ -130,6 +130,10 @@ class GameWindow : public QWidget {
   // Does what a click on cell `index` of boardCells() does; `other` for the other mouse
   // button.
   virtual void activateCell(int /*index*/, bool /*other*/) {}
+  // Where the arrow `key` takes the cursor from cell `index`, for a board whose cells do not
+  // lie in rows and columns (the dark squares of a checkerboard); -1 leaves it to the cells'
+  // places.
+  virtual int cellNeighbour(int /*index*/, int /*key*/) const { return -1; }
   // With key preview on, every key pressed in the window comes here first, whichever of its
   // controls has the focus (its dialogs keep their own keys); true keeps it from the control.
   // A key passed on may be offered again as it goes up to the control's parents, so only a

@@ -90,8 +90,8 @@ class LabelAccessible : public QAccessibleWidget {
     const auto* label = static_cast<const Label*>(widget());
     const QString shown = label->text().replace('\r', ' ').replace('\n', ' ').simplified();
     // A value is read with the caption beside it: "Cards Left: 49".
-    if (const Label* caption = label->caption()) {
-      QString words = caption->text().replace('\r', ' ').replace('\n', ' ').simplified();
+    if (label->caption() || !label->captionText().isEmpty()) {
+      QString words = label->captionText().replace('\r', ' ').replace('\n', ' ').simplified();
       while (words.endsWith(':')) words.chop(1);
       return shown.isEmpty() ? words : words + QStringLiteral(": ") + shown;
     }

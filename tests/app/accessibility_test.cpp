@@ -9,7 +9,12 @@
 #include <QTest>
 
 #include "app/game_window.h"
+#include "app/settings.h"
+#include "games/board/checkers_window.h"
 #include "games/board/drop_four_window.h"
+#include "games/board/reverse_window.h"
+#include "games/board/row_of_five_window.h"
+#include "games/takeaway/awari_window.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -123,7 +128,9 @@ void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& 
 }
 
 TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
-  for (const app::GameEntry* game : {&games::kDropFourGame}) {
+  for (const app::GameEntry* game :
+       {&games::kDropFourGame, &games::kRowOfFiveGame, &games::kReverseGame, &games::kCheckersGame,
+        &games::kAwariGame}) {
     SCOPED_TRACE(game->caption);
     menu->OpenGame(*game);
     auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
@@ -162,6 +169,32 @@ TEST_F(Accessibility, TheBoardIsAListOfNamedCellsWhoseFocusFollowsTheCursor) {
   EXPECT_EQ(list->child(4)->text(QAccessible::Name), "Column 5, orange");
   EXPECT_EQ(name(window->lblMessage), "Player 2's Turn Click Column");
   window->cmdExit->click();
+}
+
+TEST_F(Accessibility, CountsReadWithTheWordsOrTheKeyThatSayWhoseTheyAre) {
+  struct Case {
+    const app::GameEntry* game;
+    const char* objectName;
+    const char* name;
+  };
+  const Case cases[] = {
+      {&games::kReverseGame, "lblScore1", "Red: 2"},
+      {&games::kReverseGame, "lblScore2", "Blue: 2"},
+      {&games::kAwariGame, "lblScore1", "You: 0"},
+      {&games::kAwariGame, "lblScore2", "Computer: 0"},
+  };
+  app::Settings.AwariPlayers = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objectName);
+    menu->OpenGame(*c.game);
+    auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
+    ASSERT_NE(window, nullptr);
+    auto* label = window->findChild<ui::Label*>(c.objectName);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(name(label), c.name);
+    window->cmdExit->click();
+    flushDeletes();
+  }
 }
 
 }  // namespace

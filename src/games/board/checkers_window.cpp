@@ -11,6 +11,7 @@
 
 #include "app/helpers.h"
 #include "app/settings.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
@@ -51,15 +52,34 @@ const QString kPictures[] = {{},
                              QStringLiteral(":/pictures/checker_your_king.svg"),
                              QStringLiteral(":/pictures/checker_computer_man.svg"),
                              QStringLiteral(":/pictures/checker_computer_king.svg")};
-const QString kPieceNames[] = {QStringLiteral("empty"), QStringLiteral("your man"),
-                               QStringLiteral("your king"), QStringLiteral("computer's man"),
-                               QStringLiteral("computer's king")};
+// By piece code 0..4, as the pictures show them: yours ivory, the computer's charcoal.
+const QString kPieceNames[] = {QStringLiteral("empty"), QStringLiteral("white man"),
+                               QStringLiteral("white king"), QStringLiteral("black man"),
+                               QStringLiteral("black king")};
+const QString kKeyNames[] = {{},
+                             QStringLiteral("Your man, white"),
+                             QStringLiteral("Your king, white"),
+                             QStringLiteral("Computer's man, black"),
+                             QStringLiteral("Computer's king, black")};
 
 constexpr int kSquareSize = 615;
 
 // The answers to "Jump Again?", passed on as moves beside the square numbers.
 constexpr int kAnswerYes = -1;
 constexpr int kAnswerNo = -2;
+
+// The dark squares as they read: row 8, the computer's side, first, each row from the left.
+const std::array<int, 32>& squaresInReadingOrder() {
+  static const std::array<int, 32> squares = [] {
+    std::array<int, 32> all{};
+    std::size_t k = 0;
+    for (int r = 8; r >= 1; --r)
+      for (int c = 1; c <= 8; ++c)
+        if (Checkers::dark(10 * r + c)) all[k++] = 10 * r + c;
+    return all;
+  }();
+  return squares;
+}
 
 QRect squareTw(int row, int column) {
   return {3720 + 600 * (column - 1), 4320 - 600 * (row - 1), kSquareSize, kSquareSize};
@@ -143,7 +163,7 @@ frmCheck::frmCheck(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), ga
   for (int code = 1; code <= 4; ++code) {
     auto* key = new ui::SvgPicture(kPictures[code], this);
     key->setObjectName(QStringLiteral("picCheck%1").arg(code));
-    key->setAccessibleName(kPieceNames[code].left(1).toUpper() + kPieceNames[code].mid(1));
+    key->setAccessibleName(kKeyNames[code]);
     key->setGeometry(ui::rectTw(keyAt[code].x(), keyAt[code].y(), kSquareSize, kSquareSize));
     picCheck[std::size_t(code)] = key;
   }
@@ -162,6 +182,8 @@ frmCheck::frmCheck(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), ga
       const QRect place = squareTw(r, c);
       square->setGeometry(ui::rectTw(place.x(), place.y(), place.width(), place.height()));
       connect(square, &CheckerSquare::clicked, this, [this](int n) { playerMove(n); });
+      // Screen readers meet the squares as the board's cells.
+      ui::markDecoration(square);
       picBox[std::size_t(n)] = square;
     }
   }
@@ -251,6 +273,10 @@ void frmCheck::moveRefused() {
 }
 
 void frmCheck::answer(bool yes) {
+  // Hidden with the focus, an answer would hand it on to Help or Stop; the board is where
+  // the move goes on.
+  if (std::any_of(cmdAnswer.begin(), cmdAnswer.end(), [](QPushButton* b) { return b->hasFocus(); }))
+    boardCursor()->setFocus(Qt::OtherFocusReason);
   for (QPushButton* button : cmdAnswer) button->hide();
   repaint(cmdAnswer[0]->geometry().united(cmdAnswer[1]->geometry()));
   playerMove(yes ? kAnswerYes : kAnswerNo);
@@ -320,6 +346,8 @@ void frmCheck::MouseDownTw(int xTw, int yTw) {
 }
 
 void frmCheck::onEndGame() {
+  if (std::any_of(cmdAnswer.begin(), cmdAnswer.end(), [](QPushButton* b) { return b->hasFocus(); }))
+    cmdNew->setFocus(Qt::OtherFocusReason);
   for (QPushButton* button : cmdAnswer) button->hide();
   TwoSidedWindow::onEndGame();
 }
@@ -341,6 +369,57 @@ void frmCheck::describeBoard() {
                            QStringLiteral(". You have taken %1, the computer %2")
                                .arg(game_.CapturedByYou)
                                .arg(game_.CapturedByComputer));
+  boardChanged();
+}
+
+std::vector<app::BoardCell> frmCheck::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (const int n : squaresInReadingOrder()) {
+    const int r = n / 10;
+    const int c = n % 10;
+    // Before the first game the model holds no board at all: the squares show nothing.
+    const int code = std::max(game_.at(n), 0);
+    cells.push_back(
+        {.placeTw = squareTw(r, c),
+         .name = QStringLiteral("Row %1, column %2, %3").arg(r).arg(c).arg(kPieceNames[code])});
+  }
+  return cells;
+}
+
+int frmCheck::cellNeighbour(int index, int key) const {
+  const int n = squaresInReadingOrder()[std::size_t(index)];
+  int r = n / 10;
+  int c = n % 10;
+  switch (key) {
+    // Straight up from a dark square lies a light one: the cursor steps on a slant to the
+    // other column of its pair (1 and 2, 3 and 4, ...), so that Up again comes back to the
+    // column it left.
+    case Qt::Key_Up:
+      r = r % 8 + 1;
+      c = c % 2 == 1 ? c + 1 : c - 1;
+      break;
+    case Qt::Key_Down:
+      r = (r + 6) % 8 + 1;
+      c = c % 2 == 1 ? c + 1 : c - 1;
+      break;
+    // Along the row, two columns at a time.
+    case Qt::Key_Left:
+      c = c > 2 ? c - 2 : c + 6;
+      break;
+    case Qt::Key_Right:
+      c = c < 7 ? c + 2 : c - 6;
+      break;
+    default:
+      return -1;
+  }
+  // Past the board's edge the cursor comes round to the far side.
+  const auto& squares = squaresInReadingOrder();
+  return int(std::find(squares.begin(), squares.end(), 10 * r + c) - squares.begin());
+}
+
+void frmCheck::activateCell(int index, bool /*other*/) {
+  const int n = squaresInReadingOrder()[std::size_t(index)];
+  emit picBox[std::size_t(n)]->clicked(n);
 }
 
 }  // namespace games

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "games/board/checkers.h"
 #include "games/two_sided_window.h"
@@ -79,6 +80,12 @@ class frmCheck : public TwoSidedWindow {
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
   bool KeyPreview(QKeyEvent* event) override;
+  // The 32 dark squares, named by the piece on each, from the computer's side of the board.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
+  // Up and Down go to the next row on a slant, keeping to the same two columns; Left and Right
+  // to the next dark square of the row.
+  int cellNeighbour(int index, int key) const override;
 
  private:
   void answer(bool yes);

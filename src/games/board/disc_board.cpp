@@ -58,6 +58,27 @@ QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt&
   return rows.join(QStringLiteral("; "));
 }
 
+std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscLook& look,
+                                      const CellAt& at) {
+  std::vector<app::BoardCell> cells;
+  cells.reserve(std::size_t(grid.rows * grid.columns));
+  for (int r = 1; r <= grid.rows; ++r) {
+    for (int c = 1; c <= grid.columns; ++c) {
+      const int side = at(c, r);
+      const QString content = side == 1 || side == 2
+                                  ? look.names[std::size_t(side - 1)] + QStringLiteral(" disc")
+                                  : QStringLiteral("empty");
+      cells.push_back({.placeTw = QRect(grid.x(c - 1), grid.y(r - 1), grid.cell, grid.cell),
+                       .name = QStringLiteral("Row %1, column %2, %3").arg(r).arg(c).arg(content)});
+    }
+  }
+  return cells;
+}
+
+QPoint cellMiddle(const BoardGrid& grid, int column, int row) {
+  return {grid.x(column - 1) + grid.cell / 2, grid.y(row - 1) + grid.cell / 2};
+}
+
 std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
                                   const std::array<QRect, 2>& placesTw, const QColor& border) {
   std::array<ui::Shape*, 2> key{};

@@ -6,7 +6,9 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "app/board_cursor.h"
 #include "games/board/board_grid.h"
 
 class QPainter;
@@ -43,6 +45,13 @@ QRect discRect(const BoardGrid& grid, int column, int row);
 // The board in words, row by row from the top: "Row 1: red in column 3, blue in column 5; Row
 // 2: empty; ...".
 QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt& at);
+
+// Every cell of `grid` as the keyboard's cursor and screen readers meet it, row by row from
+// the top: "Row 2, column 5, red disc", "Row 2, column 6, empty".
+std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscLook& look,
+                                      const CellAt& at);
+// The middle of cell (column, row) in twips, where a click chooses it.
+QPoint cellMiddle(const BoardGrid& grid, int column, int row);
 
 // The key beside the board: a circle of each side's colour at `placesTw`, bordered in
 // `border` (an invalid colour: in the side's own colour), named "Shape10" and "Shape11".

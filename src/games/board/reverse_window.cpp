@@ -84,6 +84,11 @@ frmRev::frmRev(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_,
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {7080, 240, 735, 375}, "2", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {7080, 720, 735, 375}, "2", score);
+  // The disc of the key beside each count says whose it is.
+  for (int side : {1, 2}) {
+    const QString& colour = look().names[std::size_t(side - 1)];
+    lblScore[std::size_t(side)]->setCaption(colour.left(1).toUpper() + colour.mid(1));
+  }
   auto* pass = new ui::Button3D(QStringLiteral("&Pass"), this);
   pass->setObjectName(QStringLiteral("cmdPass"));
   pass->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -133,7 +138,15 @@ int frmRev::chooseComputerMove() {
 }
 
 void frmRev::computerMoving(bool on) {
+  // Hidden with the focus, Pass would hand it on to the next button (Stop, say); the board
+  // keeps it meanwhile and Pass has it back when it shows again.
+  if (on) {
+    passHadFocus_ = cmdPass->hasFocus();
+    if (passHadFocus_) boardCursor()->setFocus(Qt::OtherFocusReason);
+  }
   cmdPass->setVisible(!on && game_.running);
+  if (!on && std::exchange(passHadFocus_, false) && cmdPass->isVisible())
+    cmdPass->setFocus(Qt::OtherFocusReason);
 }
 
 MoveStatus frmRev::playMove(int move) {
@@ -171,6 +184,7 @@ MoveStatus frmRev::playMove(int move) {
 }
 
 void frmRev::onEndGame() {
+  if (cmdPass->hasFocus() && cmdNew) cmdNew->setFocus(Qt::OtherFocusReason);
   cmdPass->hide();
   // A stop leaves GameResult at 0; a move that ended the game set it.
   const bool byMove = game_.GameResult != 0;
@@ -206,9 +220,21 @@ void frmRev::paintEvent(QPaintEvent*) {
 }
 
 void frmRev::describeBoard() {
+  // The counts as their boxes show them, which before the first game are those a game starts
+  // with.
   setAccessibleDescription(
       describeDiscs(kGrid, look(), [this](int c, int r) { return game_.at(r, c); }) +
-      QStringLiteral(". Red %1, blue %2").arg(game_.DiscCount[1]).arg(game_.DiscCount[2]));
+      QStringLiteral(". Red %1, blue %2").arg(lblScore[1]->text(), lblScore[2]->text()));
+  boardChanged();
+}
+
+std::vector<app::BoardCell> frmRev::boardCells() const {
+  return discCells(kGrid, look(), [this](int c, int r) { return shownAt(c, r); });
+}
+
+void frmRev::activateCell(int index, bool /*other*/) {
+  const QPoint at = cellMiddle(kGrid, index % kGrid.columns + 1, index / kGrid.columns + 1);
+  MouseDownTw(at.x(), at.y());
 }
 
 }  // namespace games

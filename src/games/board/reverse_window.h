@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "games/board/grid_lines.h"
 #include "games/board/reverse.h"
@@ -44,6 +45,9 @@ class frmRev : public TwoSidedWindow {
   void computerMoving(bool on) override;
   void onEndGame() override;
   void paintEvent(QPaintEvent* event) override;
+  // The 64 cells, named by the disc shown on each.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void passClicked();
@@ -59,6 +63,8 @@ class frmRev : public TwoSidedWindow {
   Reverse::Cell pending_{};
   // The computer's first move of a game it begins sounds before its disc shows.
   bool opening_ = false;
+  // Pass had the keyboard's focus when the computer's move hid it.
+  bool passHadFocus_ = false;
 };
 
 // Reverse as the menu offers it.

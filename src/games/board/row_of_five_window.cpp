@@ -152,6 +152,16 @@ void frmFive::paintEvent(QPaintEvent*) {
 void frmFive::describeBoard() {
   setAccessibleDescription(
       describeDiscs(kGrid, look(), [this](int c, int r) { return game_.at(c, r); }));
+  boardChanged();
+}
+
+std::vector<app::BoardCell> frmFive::boardCells() const {
+  return discCells(kGrid, look(), [this](int c, int r) { return game_.at(c, r); });
+}
+
+void frmFive::activateCell(int index, bool /*other*/) {
+  const QPoint at = cellMiddle(kGrid, index % kGrid.columns + 1, index / kGrid.columns + 1);
+  MouseDownTw(at.x(), at.y());
 }
 
 }  // namespace games

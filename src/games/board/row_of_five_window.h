@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "games/board/grid_lines.h"
 #include "games/board/row_of_five.h"
@@ -38,6 +39,9 @@ class frmFive : public TwoSidedWindow {
   MoveStatus playMove(int move) override;
   int chooseComputerMove() override;
   void paintEvent(QPaintEvent* event) override;
+  // The 64 cells, named by the disc on each.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void ShowWinLine();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/helpers.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
@@ -42,6 +43,20 @@ constexpr std::array<int, 6> kRowTops{240, 960, 1680, 2400, 3120, 3840};
 int rowOf(int pit) {
   return pit <= 6 ? pit - 1 : 12 - pit;
 }
+
+// Where pit n's bowl lies on the board picture, in twips.
+QRect bowlTw(int pit) {
+  return {pit <= 6 ? 2160 : 240, kRowTops[std::size_t(rowOf(pit))], 1455, 735};
+}
+constexpr QPoint kBoardAtTw{1920, 120};
+
+// Pit k (1..6) of `side`, counted in the order they are sown.
+int pitOf(int side, int k) {
+  return side == 1 ? k + 6 : k;
+}
+
+// The pits as they read, row by row from the top, the left column's first.
+constexpr std::array<int, Awari::kPits> kPitsInReadingOrder{12, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6};
 
 // x rounded to the nearest whole number, halves to the even neighbour, whatever the current
 // rounding mode.
@@ -144,21 +159,25 @@ frmAwari::frmAwari(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), ga
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {480, 2160, 735, 375}, "0", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {6600, 2160, 735, 375}, "0", score);
+  // Each count reads with the name above it: "You: 3".
+  lblScore[1]->setCaption(left);
+  lblScore[2]->setCaption(right);
 
   Picture1 = new ui::SvgPicture(QStringLiteral(":/pictures/awari_board.svg"), this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setGeometry(ui::rectTw(1920, 120, 3975, 4815));
+  Picture1->setGeometry(ui::rectTw(kBoardAtTw.x(), kBoardAtTw.y(), 3975, 4815));
   Picture1->setAutoFillBackground(true);
   QPalette board = Picture1->palette();
   board.setColor(QPalette::Window, vbColor(0x00FF0000));
   Picture1->setPalette(board);
-  Picture1->setAccessibleName(QStringLiteral("Board"));
+  // Screen readers meet the pits as the board's cells, and the window tells what lies where.
+  ui::markDecoration(Picture1);
   for (int pit = 1; pit <= Awari::kPits; ++pit) {
-    const int top = kRowTops[std::size_t(rowOf(pit))];
-    const int left = pit <= 6 ? 2160 : 240;
+    const QRect place = bowlTw(pit);
+    const int top = place.top();
+    const int left = place.left();
     const QByteArray name = QStringLiteral("shpBowl%1").arg(pit).toUtf8();
-    auto* bowl =
-        new ui::Shape(Picture1, name.constData(), {left, top, 1455, 735}, kBowl, Qt::black, 2);
+    auto* bowl = new ui::Shape(Picture1, name.constData(), place, kBowl, Qt::black, 2);
     bowl->setRounded(true);
     shpBowl[std::size_t(pit)] = bowl;
     auto* seeds = new SeedPit(Picture1, pit, {left + 120, top + 120, kPitWidth, kPitHeight});
@@ -256,15 +275,47 @@ void frmAwari::showScore(int side) {
   score->repaint();
 }
 
+QString frmAwari::whose(int side) const {
+  const QString owner = lblPlayer[std::size_t(side - 1)]->text();
+  return owner == QLatin1String("You") ? QStringLiteral("Your") : owner + QStringLiteral("'s");
+}
+
 void frmAwari::describeBoard() {
-  QStringList pits;
-  for (int pit = 1; pit <= Awari::kPits; ++pit)
-    pits << QStringLiteral("pit %1: %2").arg(pit).arg(game_.Seeds[std::size_t(pit)]);
-  Picture1->setAccessibleDescription(QStringLiteral("Seeds in %1. Captured: %2 %3, %4 %5")
-                                         .arg(pits.join(QStringLiteral(", ")), lblPlayer[0]->text())
-                                         .arg(game_.Captured[1])
-                                         .arg(lblPlayer[1]->text())
-                                         .arg(game_.Captured[2]));
+  // Each side counts its own pits in the order they are sown, from 1 to 6.
+  QStringList sides;
+  for (int side : {1, 2}) {
+    QStringList seeds;
+    for (int k = 1; k <= 6; ++k) seeds << QString::number(game_.Seeds[std::size_t(pitOf(side, k))]);
+    sides
+        << QStringLiteral("%1 pits 1 to 6: %2").arg(whose(side), seeds.join(QStringLiteral(", ")));
+  }
+  setAccessibleDescription(QStringLiteral("%1. Captured: %2 %3, %4 %5")
+                               .arg(sides.join(QStringLiteral(". ")), lblPlayer[0]->text())
+                               .arg(game_.Captured[1])
+                               .arg(lblPlayer[1]->text())
+                               .arg(game_.Captured[2]));
+  boardChanged();
+}
+
+std::vector<app::BoardCell> frmAwari::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (const int pit : kPitsInReadingOrder) {
+    const int side = Awari::Owner(pit);
+    const int seeds = game_.Seeds[std::size_t(pit)];
+    cells.push_back(
+        {.placeTw = bowlTw(pit).translated(kBoardAtTw),
+         .name = QStringLiteral("%1 pit %2, %3 %4")
+                     .arg(whose(side))
+                     .arg(side == 1 ? pit - 6 : pit)
+                     .arg(seeds)
+                     .arg(seeds == 1 ? QStringLiteral("seed") : QStringLiteral("seeds"))});
+  }
+  return cells;
+}
+
+void frmAwari::activateCell(int index, bool /*other*/) {
+  const int pit = kPitsInReadingOrder[std::size_t(index)];
+  emit picSeeds[std::size_t(pit)]->clicked(pit);
 }
 
 }  // namespace games

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "games/takeaway/awari.h"
 #include "games/two_sided_window.h"
@@ -81,6 +82,9 @@ class frmAwari : public TwoSidedWindow {
   // Sows pit `move` for the side to move, a seed at a time, then shows any capture.
   MoveStatus playMove(int move) override;
   int chooseComputerMove() override;
+  // The twelve pits row by row, each named by whose it is and its seeds.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   // The computer's pit: its bowl flashes red three times.
@@ -89,6 +93,8 @@ class frmAwari : public TwoSidedWindow {
   void showSeeds(int n, int count);
   void showScore(int side);
   void describeBoard();
+  // Whose the pits of `side` are, as the player labels name the sides: "Your", "Player 2's".
+  QString whose(int side) const;
 
   Awari game_;
 };

@@ -23,6 +23,14 @@ void Label::setCaption(Label* caption) {
   if (caption) markDecoration(caption);
 }
 
+void Label::setCaption(const QString& words) {
+  captionWords_ = words;
+}
+
+QString Label::captionText() const {
+  return caption_ ? caption_->text() : captionWords_;
+}
+
 void Label::setColors(const QColor& back, const QColor& fore) {
   back_ = back;
   fore_ = fore;

@@ -31,6 +31,11 @@ class Label : public QWidget {
   // readers read the two as one, and the caption no more on its own.
   void setCaption(Label* caption);
   const Label* caption() const { return caption_; }
+  // The same for a value whose caption is not words on the window but a picture (a red disc
+  // beside "2"): screen readers read "Red: 2".
+  void setCaption(const QString& words);
+  // What screen readers read before the value: the caption label's text or the words given.
+  QString captionText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +43,7 @@ class Label : public QWidget {
  private:
   QString text_;
   QPointer<Label> caption_;
+  QString captionWords_;
   QColor back_ = Qt::white;
   QColor fore_ = Qt::black;
   bool transparent_ = false;

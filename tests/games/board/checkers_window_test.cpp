@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <sstream>
@@ -102,8 +103,8 @@ TEST_F(CheckersWindow, ShowsTheStartPositionAndTheKeyInTheSamePictures) {
   EXPECT_EQ(window->picCheck[1]->resource(), kYourMan);
   EXPECT_EQ(window->picCheck[3]->resource(), kComputerMan);
   EXPECT_TRUE(window->accessibleDescription().startsWith(
-      "Row 8: computer's man in column 2, computer's man in column 4"));
-  EXPECT_EQ(window->picBox[31]->accessibleDescription(), "your man");
+      "Row 8: black man in column 2, black man in column 4"));
+  EXPECT_EQ(window->picBox[31]->accessibleDescription(), "white man");
 }
 
 TEST_F(CheckersWindow, AChosenCheckerMovesAndTheComputerAnswers) {
@@ -389,3 +390,84 @@ TEST_F(CheckersWindow, AManReachingTheLastRowIsShownAsAKing) {
 }
 
 }  // namespace
+
+TEST_F(CheckersWindow, KeysPlayTheSquaresAsClicksAndAnswerTheQuestionWithoutTrappingTheFocus) {
+  // Your man on 31 jumps to 53, Yes, on to 75, No; the computer's man on 88 then steps to 77.
+  // By clicks, then by keys: the cursor taken there with the arrows, Enter or Space on it.
+  start();
+  setBoard(kJumpBoard);
+  click(31);
+  click(53);
+  QTest::mouseClick(window->cmdAnswer[0], Qt::LeftButton);
+  click(75);
+  random.push(0.5);
+  random.push(0.0);
+  QTest::mouseClick(window->cmdAnswer[1], Qt::LeftButton);
+  const QStringList byClicks = fake.log;
+
+  start();
+  setBoard(kJumpBoard);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 32);
+  EXPECT_EQ(board->cellName(0), "Row 8, column 2, empty");
+  EXPECT_EQ(board->cellName(3), "Row 8, column 8, black man");
+  auto go = [&](std::initializer_list<Qt::Key> keys) {
+    for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
+  };
+  auto under = [&] { return board->cellName(board->current()); };
+  // Up and Down go on a slant to the next row, between the same two columns; Left and Right
+  // along the row.
+  struct Step {
+    Qt::Key key;
+    const char* name;  // of the square under the cursor after the key
+  };
+  const Step steps[] = {
+      {Qt::Key_End, "Row 1, column 7, empty"},  {Qt::Key_Up, "Row 2, column 8, empty"},
+      {Qt::Key_Up, "Row 3, column 7, empty"},   {Qt::Key_Down, "Row 2, column 8, empty"},
+      {Qt::Key_Home, "Row 8, column 2, empty"}, {Qt::Key_Up, "Row 1, column 1, empty"},
+      {Qt::Key_Down, "Row 8, column 2, empty"}, {Qt::Key_Left, "Row 8, column 8, black man"},
+      {Qt::Key_End, "Row 1, column 7, empty"},  {Qt::Key_Left, "Row 1, column 5, empty"},
+      {Qt::Key_Left, "Row 1, column 3, empty"}, {Qt::Key_Left, "Row 1, column 1, empty"},
+      {Qt::Key_Up, "Row 2, column 2, empty"},   {Qt::Key_Up, "Row 3, column 1, white man"},
+  };
+  for (const Step& step : steps) {
+    go({step.key});
+    EXPECT_EQ(under(), step.name) << QTest::toString(step.key);
+  }
+  go({Qt::Key_Return});
+  EXPECT_EQ(message(), "\rMove Where?");
+  go({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right});
+  EXPECT_EQ(under(), "Row 5, column 3, empty");
+  go({Qt::Key_Space});
+  ASSERT_TRUE(asking());
+  EXPECT_EQ(under(), "Row 5, column 3, white man");
+  EXPECT_EQ(board->cellName(16), "Row 4, column 2, empty") << "taken";
+
+  // The question's buttons come next by Tab, and Tab goes on round the window to the board.
+  QList<QWidget*> round;
+  do {
+    go({Qt::Key_Tab});
+    round << QApplication::focusWidget();
+  } while (round.size() < 10 && round.back() != board);
+  EXPECT_EQ(round, (QList<QWidget*>{window->cmdAnswer[0], window->cmdAnswer[1], window->cmdHelp,
+                                    window->cmdExit, board}));
+  // Enter on Yes answers Yes, and the board has the focus again for the next jump.
+  go({Qt::Key_Tab, Qt::Key_Return});
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(QApplication::focusWidget(), board);
+  go({Qt::Key_Up, Qt::Key_Right, Qt::Key_Up});
+  EXPECT_EQ(under(), "Row 7, column 5, empty");
+  go({Qt::Key_Return});
+  ASSERT_TRUE(asking());
+  // Alt+N answers No.
+  random.push(0.5);
+  random.push(0.0);
+  QTest::keyClick(board, Qt::Key_N, Qt::AltModifier);
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(window->game().at(77), Checkers::kMyMan);
+  EXPECT_EQ(QApplication::focusWidget(), board);
+  EXPECT_EQ(fake.log, byClicks);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -278,3 +279,46 @@ TEST_F(ReverseWindow, ARepaintShowsTheBoardOfTheGame) {
 }
 
 }  // namespace
+
+TEST_F(ReverseWindow, KeysPlayACellAsAClickAndPassIsReachedByTabAndKeepsTheFocus) {
+  window = open<frmRev>(games::kReverseGame);
+  // Before the first game the counts are those their boxes show.
+  EXPECT_EQ(scores(), "2 2");
+  EXPECT_TRUE(window->accessibleDescription().startsWith("Row 1: empty; Row 2: empty;"));
+  EXPECT_TRUE(window->accessibleDescription().endsWith(". Red 2, blue 2"));
+
+  // At "Easiest" the computer's tries all draw the corner, never legal: it always passes.
+  ScriptedRandom forClicks{};
+  ScriptedRandom forKeys{};
+  for (ScriptedRandom* random : {&forClicks, &forKeys})
+    for (int i = 0; i < 400; ++i) random->push(0.0);
+  start(1, 1, 0, &forClicks);
+  click({3, 4});
+  QTest::mouseClick(window->cmdPass, Qt::LeftButton);
+  const QStringList byClicks = fake.log;
+
+  start(1, 1, 0, &forKeys);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 64);
+  for (Qt::Key key :
+       {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+    QTest::keyClick(board, key);
+  EXPECT_EQ(board->cellName(board->current()), "Row 3, column 4, empty");
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(board->cellName(board->current()), "Row 3, column 4, red disc");
+  EXPECT_EQ(board->cellName(27), "Row 4, column 4, red disc") << "turned";
+  EXPECT_EQ(board->cellName(28), "Row 4, column 5, red disc");
+
+  // Pass is the next stop; while the computer moves the board holds the focus, not Stop.
+  QTest::keyClick(board, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->cmdPass);
+  QList<QWidget*> focusAtWaits;
+  onWait = [&] { focusAtWaits << QApplication::focusWidget(); };
+  QTest::keyClick(window->cmdPass, Qt::Key_Space);
+  EXPECT_EQ(focusAtWaits, (QList<QWidget*>{board, board}));
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdPass);
+  EXPECT_EQ(fake.log, byClicks);
+}

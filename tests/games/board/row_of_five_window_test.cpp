@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -293,3 +294,47 @@ TEST_F(RowOfFiveWindow, ARepaintShowsTheDiscsOfTheGameInTheirRings) {
 }
 
 }  // namespace
+
+TEST_F(RowOfFiveWindow, TheArrowsGoOverTheCellsAndEnterPutsADiscDownAsAClickDoes) {
+  start(2);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 64);
+  struct Step {
+    Qt::Key key;
+    Cell cell;  // under the cursor after the key
+  };
+  const Step steps[] = {
+      {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {2, 2}}, {Qt::Key_Left, {1, 2}},
+      {Qt::Key_Left, {8, 2}},  // round from the first column to the last
+      {Qt::Key_Up, {8, 1}},    {Qt::Key_Up, {8, 8}},   {Qt::Key_Home, {1, 1}},
+      {Qt::Key_End, {8, 8}},   {Qt::Key_Down, {8, 1}},
+  };
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current(), 8 * (step.cell.row - 1) + step.cell.column - 1)
+        << QTest::toString(step.key);
+  }
+  EXPECT_EQ(board->cellName(board->current()), "Row 1, column 8, empty");
+
+  // Enter on row 1, column 8 and Space on row 2, column 7 play what clicks there play.
+  fake.log.clear();
+  QTest::keyClick(board, Qt::Key_Return);
+  QTest::keyClick(board, Qt::Key_Down);
+  QTest::keyClick(board, Qt::Key_Left);
+  QTest::keyClick(board, Qt::Key_Space);
+  const QStringList byKeys = fake.log;
+  EXPECT_EQ(window->game().at(8, 1), 1);
+  EXPECT_EQ(window->game().at(7, 2), 2);
+  EXPECT_EQ(board->cellName(7), "Row 1, column 8, red disc");
+  EXPECT_EQ(board->cellName(14), "Row 2, column 7, blue disc");
+  QTest::keyClick(board, Qt::Key_Enter);
+  EXPECT_EQ(fake.log.mid(byKeys.size()), QStringList{"sound uhoh.wav wait"}) << "taken";
+
+  start(2);
+  fake.log.clear();
+  play({{8, 1}, {7, 2}});
+  EXPECT_EQ(fake.log, byKeys);
+}

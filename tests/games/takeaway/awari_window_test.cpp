@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -231,11 +232,50 @@ TEST_F(AwariWindow, TheEndNamesTheLargerCaptureThenSoundsAndStopSaysSoSilently) 
 }
 
 TEST_F(AwariWindow, TheBoardIsDescribedPitByPitWithTheCaptures) {
-  position(1, {1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0}, 1, 6, 7);
-  EXPECT_EQ(window->Picture1->accessibleDescription(),
-            "Seeds in pit 1: 1, pit 2: 2, pit 3: 3, pit 4: 4, pit 5: 5, pit 6: 0, pit 7: 1, pit 8: "
-            "2, pit 9: 3, pit 10: 4, pit 11: 5, pit 12: 0. Captured: You 6, Computer 7");
+  position(1, {1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0}, 1, 6, 7);
+  EXPECT_EQ(window->accessibleDescription(),
+            "Your pits 1 to 6: 6, 7, 8, 9, 10, 0. Computer's pits 1 to 6: 1, 2, 3, 4, 5, 0. "
+            "Captured: You 6, Computer 7");
   EXPECT_EQ(window->picSeeds[5]->accessibleDescription(), "5 seeds");
 }
 
 }  // namespace
+
+TEST_F(AwariWindow, KeysGoOverThePitsAsTheyReadAndEnterSowsAsAClickDoes) {
+  // One seed in every pit.
+  start(1);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  struct Step {
+    Qt::Key key;
+    const char* name;  // of the pit under the cursor after the key
+  };
+  const Step steps[] = {
+      {Qt::Key_Home, "Your pit 6, 1 seed"},       {Qt::Key_Right, "Computer's pit 1, 1 seed"},
+      {Qt::Key_Down, "Computer's pit 2, 1 seed"}, {Qt::Key_Right, "Your pit 5, 1 seed"},
+      {Qt::Key_End, "Computer's pit 6, 1 seed"},  {Qt::Key_Down, "Computer's pit 1, 1 seed"},
+      {Qt::Key_Up, "Computer's pit 6, 1 seed"},   {Qt::Key_Left, "Your pit 1, 1 seed"},
+  };
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->cellName(board->current()), step.name) << QTest::toString(step.key);
+  }
+
+  // Two players: the pits are named by theirs; Enter on Player 2's pit is refused, on
+  // Player 1's first pit it sows into the second.
+  start(2);
+  QTest::keyClick(board, Qt::Key_End);
+  QTest::keyClick(board, Qt::Key_Return);
+  QTest::keyClick(board, Qt::Key_Left);
+  EXPECT_EQ(board->cellName(board->current()), "Player 1's pit 1, 1 seed");
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(board->cellName(board->current()), "Player 1's pit 1, 0 seeds");
+  EXPECT_EQ(board->cellName(8), "Player 1's pit 2, 2 seeds");
+  const QStringList byKeys = fake.log;
+  start(2);
+  click(6);
+  click(7);
+  EXPECT_EQ(fake.log, byKeys);
+}
