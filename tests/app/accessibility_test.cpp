@@ -9,6 +9,12 @@
 
 #include "app/game_window.h"
 #include "games/board/drop_four_window.h"
+#include "games/puzzles/peg_puzzle_window.h"
+#include "games/puzzles/slider_puzzle_window.h"
+#include "games/puzzles/star_puzzle_window.h"
+#include "games/puzzles/twister_puzzle_window.h"
+#include "games/takeaway/build_a_wall_window.h"
+#include "games/takeaway/jelly_beans_window.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -96,7 +102,10 @@ void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& 
 }
 
 TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
-  for (const app::GameEntry* game : {&games::kDropFourGame}) {
+  for (const app::GameEntry* game :
+       {&games::kDropFourGame, &games::kStarPuzzleGame, &games::kPegPuzzleGame,
+        &games::kSliderPuzzleGame, &games::kTwisterPuzzleGame, &games::kJellyBeansGame,
+        &games::kBuildAWallGame}) {
     SCOPED_TRACE(game->caption);
     menu->OpenGame(*game);
     auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
