@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QTest>
 
 #include "app/game_window.h"
@@ -143,6 +144,21 @@ TEST_F(Accessibility, TheBoardIsAListOfNamedCellsWhoseFocusFollowsTheCursor) {
   list->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(list->child(4)->text(QAccessible::Name), "Column 5, orange");
   EXPECT_EQ(name(window->lblMessage), "Player 2's Turn Click Column");
+  window->cmdExit->click();
+}
+
+TEST_F(Accessibility, ACaptionedFrameIsNamedByItsCaptionAndListsOnlyTheButtonsOnShow) {
+  menu->OpenGame(games::kJellyBeansGame);
+  auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
+  ASSERT_NE(window, nullptr);
+  auto* frame = window->findChild<QGroupBox*>(QStringLiteral("fraBeans"));
+  ASSERT_NE(frame, nullptr);
+  QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name), "Beans to Remove");
+  QStringList buttons;
+  for (int i = 0; i < group->childCount(); ++i) buttons << group->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(buttons, QStringList({"1", "2", "3"})) << "the counts not offered before a game";
   window->cmdExit->click();
 }
 
