@@ -33,3 +33,32 @@ jump 34 54
 jump 54 74
 sleep 2
 shot 3-solved
+
+# By keys alone: GO pressed again (it kept the focus) and "Border" solved once more with the
+# cursor taken to each hole and Enter pressed there; solving it stops the run.
+# The cursor goes to the top row's left hole, down to row r, then along to column c.
+hole_by_keys() {
+  local r=$(($1 / 10)) c=$(($1 % 10)) keys=(Home)
+  for ((i = r; i < 7; i++)); do keys+=(Down); done
+  for ((i = 3; i < c; i++)); do keys+=(Right); done
+  for ((i = c; i < 3; i++)); do keys+=(Left); done
+  key "${keys[@]}"
+  sleep 0.1
+  key Return
+  sleep 0.6
+}
+key space # GO
+sleep 0.5
+hole_by_keys 24
+key Up
+sleep 0.3
+shot 4-cursor # peg 24 picked, the cursor on the peg it jumps over
+key Up Return
+sleep 0.6
+for move in "54 34" "74 54" "42 44" "44 64" "46 44" "34 54" "54 74"; do
+  read -r from to <<<"$move"
+  hole_by_keys "$from"
+  hole_by_keys "$to"
+done
+sleep 2
+shot 5-solved-by-keys

@@ -75,3 +75,22 @@ scramble
 sleep 4
 shot 11-picture-whole
 ok
+
+# By keys alone: the same picture scrambled with Alt+S, the board taking the keys at once;
+# the pieces round the cursor tried with Enter (those beside the hole slide, the others say
+# "uh-oh"), then Alt+U unscrambles it whole and Space presses OK.
+key alt+s
+sleep 0.5
+for step in Home Right Down Left Down Right Right Up End Left Up; do
+  key "$step" Return
+  sleep 0.3
+done
+key Left # off the hole that the last piece left
+sleep 0.3
+shot 12-cursor # the cursor on a piece of the picture, a few moves made
+key alt+u
+sleep 5
+shot 13-whole-by-keys
+key space # OK
+sleep 0.5
+shot 14-over

@@ -49,3 +49,35 @@ hole 4
 sleep 0.5
 shot 5-free-play
 control
+
+# By keys alone: "Alone" chosen among the puzzle choices with the arrows, the computer's help
+# turned off, GO pressed, and the puzzle solved with the cursor taken to each hole and Enter pressed there, then STOP.
+# The way the arrows lead from the top hole to each hole.
+to_hole=("" "" "Left" "Down" "Right Left" "Right" "Down Down" "Up Up" "Right Down" "Left Up"
+  "Left Up Right" "Right Down Down" "Right Up" "Up")
+hole_by_keys() {
+  # shellcheck disable=SC2086
+  key Home ${to_hole[$1]} Return
+  sleep 0.6
+}
+key Tab Tab Tab # from GO, pressed last, past Help and Exit to the puzzle chosen: "Free Play"
+key Left Left # "Points", then "Alone"
+key Tab Tab space # past GO to "Computer Solve?", still ticked: the player solves it this time
+key shift+Tab space # GO
+sleep 0.5
+hole_by_keys 1
+key Down Down
+sleep 0.3
+shot 6-cursor # hole 1 picked, the cursor on hole 6 where it jumps to
+key Return
+sleep 0.6
+for move in "2 10" "9 11" "13 8" "12 4" "5 3"; do
+  read -r from to <<<"$move"
+  hole_by_keys "$from"
+  hole_by_keys "$to"
+done
+sleep 1
+shot 7-solved-by-keys
+key space # STOP
+sleep 0.5
+shot 8-stopped

@@ -46,3 +46,24 @@ sleep 5
 shot 7-solved
 ok
 sleep 0.3
+
+# By keys alone: scrambled with Alt+S, the board taking the keys at once; the cursor taken
+# round the pivots, Enter turning a block clockwise and Shift+Enter the other way; then Alt+U
+# unscrambles it and Space presses OK.
+key alt+s
+sleep 0.5
+key Home Right Down Return
+sleep 0.6
+key shift+Return
+sleep 0.6
+key End Return
+sleep 0.6
+key Up Left
+sleep 0.3
+shot 8-cursor # the cursor round the block of the middle pivot, three turns made
+key alt+u
+sleep 6
+shot 9-solved-by-keys
+key space # OK
+sleep 0.5
+shot 10-over

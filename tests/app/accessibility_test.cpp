@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QTest>
 
@@ -14,7 +15,13 @@
 #include "games/board/drop_four_window.h"
 #include "games/board/reverse_window.h"
 #include "games/board/row_of_five_window.h"
+#include "games/puzzles/peg_puzzle_window.h"
+#include "games/puzzles/slider_puzzle_window.h"
+#include "games/puzzles/star_puzzle_window.h"
+#include "games/puzzles/twister_puzzle_window.h"
 #include "games/takeaway/awari_window.h"
+#include "games/takeaway/build_a_wall_window.h"
+#include "games/takeaway/jelly_beans_window.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -130,7 +137,9 @@ void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& 
 TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
   for (const app::GameEntry* game :
        {&games::kDropFourGame, &games::kRowOfFiveGame, &games::kReverseGame, &games::kCheckersGame,
-        &games::kAwariGame}) {
+        &games::kAwariGame, &games::kStarPuzzleGame, &games::kPegPuzzleGame,
+        &games::kSliderPuzzleGame, &games::kTwisterPuzzleGame, &games::kJellyBeansGame,
+        &games::kBuildAWallGame}) {
     SCOPED_TRACE(game->caption);
     menu->OpenGame(*game);
     auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
@@ -195,6 +204,21 @@ TEST_F(Accessibility, CountsReadWithTheWordsOrTheKeyThatSayWhoseTheyAre) {
     window->cmdExit->click();
     flushDeletes();
   }
+}
+
+TEST_F(Accessibility, ACaptionedFrameIsNamedByItsCaptionAndListsOnlyTheButtonsOnShow) {
+  menu->OpenGame(games::kJellyBeansGame);
+  auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
+  ASSERT_NE(window, nullptr);
+  auto* frame = window->findChild<QGroupBox*>(QStringLiteral("fraBeans"));
+  ASSERT_NE(frame, nullptr);
+  QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name), "Beans to Remove");
+  QStringList buttons;
+  for (int i = 0; i < group->childCount(); ++i) buttons << group->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(buttons, QStringList({"1", "2", "3"})) << "the counts not offered before a game";
+  window->cmdExit->click();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/options_dialog.h"
 #include "app/settings.h"
@@ -26,7 +27,8 @@ QString resource(const char* name) {
 
 const QString JumpPuzzleWindow::kPickPuzzle = QStringLiteral("Pick Puzzle-Click GO");
 
-HoleImage::HoleImage(int index, QWidget* parent) : ui::SvgPicture({}, parent), index_(index) {
+HoleImage::HoleImage(int index, const QString& where, QWidget* parent)
+    : ui::SvgPicture({}, parent), index_(index), where_(where) {
   setObjectName(QStringLiteral("imgPeg%1").arg(index));
 }
 
@@ -44,9 +46,8 @@ JumpPuzzleWindow::JumpPuzzleWindow(app::frmMenu& menu, const app::GameWindowLayo
     : GameWindow(menu, layout), look_(look) {}
 
 void JumpPuzzleWindow::addHole(int index, QPoint atTw, const QString& where) {
-  auto* hole = new HoleImage(index, this);
+  auto* hole = new HoleImage(index, where, this);
   hole->setGeometry(ui::rectTw(atTw.x(), atTw.y(), 495, 495));
-  hole->setAccessibleName(QStringLiteral("%1 hole %2").arg(where).arg(index % 100));
   connect(hole, &HoleImage::clicked, this, &JumpPuzzleWindow::holeClicked);
   imgPeg[index] = hole;
 }
@@ -79,10 +80,20 @@ void JumpPuzzleWindow::Go() {
   cmdControl->setPicture(kStop, {33, 33});
   cmdControl->setAccessibleName(QStringLiteral("STOP"));
   onGo();
+  // The holes take the keys as soon as they take clicks.
+  if (clickFlag_ && boardCursor()) boardCursor()->setFocus(Qt::OtherFocusReason);
+}
+
+void JumpPuzzleWindow::setClickFlag(bool on) {
+  clickFlag_ = on;
+  boardChanged();
+  // The keys go back to GO/STOP once the holes take no more, so Enter goes on meaning
+  // something.
+  if (!on && boardCursor() && boardCursor()->hasFocus()) cmdControl->setFocus();
 }
 
 void JumpPuzzleWindow::Stop() {
-  clickFlag_ = false;
+  setClickFlag(false);
   run_ = false;
   fraGames->setEnabled(true);
   cmdControl->setPicture(kGo, {33, 33});
@@ -100,7 +111,54 @@ void JumpPuzzleWindow::showHole(int index) {
   const int code = index % 100;
   const bool filled = index > 100 ? puzzle().Goal(code) : puzzle().Piece(code);
   hole->setResource(resource(filled ? look_.piece : look_.empty));
+  hole->setAccessibleName(QStringLiteral("%1 hole %2").arg(hole->where()).arg(holeNumber(code)));
   hole->setAccessibleDescription(filled ? QLatin1String(look_.word) : QStringLiteral("Empty"));
+}
+
+const std::vector<int>& JumpPuzzleWindow::readingOrder() const {
+  if (readingOrder_.empty()) {
+    for (const auto& [index, hole] : imgPeg) {
+      if (index < 100) readingOrder_.push_back(index);
+    }
+    std::stable_sort(readingOrder_.begin(), readingOrder_.end(), [this](int a, int b) {
+      const QPoint pa = imgPeg.at(a)->pos(), pb = imgPeg.at(b)->pos();
+      return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+  }
+  return readingOrder_;
+}
+
+int JumpPuzzleWindow::holeNumber(int code) const {
+  const auto& order = readingOrder();
+  return int(std::find(order.begin(), order.end(), code) - order.begin()) + 1;
+}
+
+QString JumpPuzzleWindow::holeName(int code) const {
+  QString name = QStringLiteral("Hole %1, %2")
+                     .arg(holeNumber(code))
+                     .arg(puzzle().Piece(code) ? QString::fromLatin1(look_.word).toLower()
+                                               : QStringLiteral("empty"));
+  // Nothing on the board shows the piece picked to move: the name is the only place it shows.
+  if (puzzle().ClickStep() == 2 && puzzle().PickedHole() == code)
+    name += QStringLiteral(", picked");
+  return name;
+}
+
+std::vector<app::BoardCell> JumpPuzzleWindow::boardCells() const {
+  if (!clickFlag_) return {};
+  std::vector<app::BoardCell> cells;
+  for (int code : readingOrder()) {
+    const QRect at = imgPeg.at(code)->geometry();
+    cells.push_back({.placeTw = QRect(ui::twips(at.x()), ui::twips(at.y()), ui::twips(at.width()),
+                                      ui::twips(at.height())),
+                     .name = holeName(code)});
+  }
+  return cells;
+}
+
+void JumpPuzzleWindow::activateCell(int index, bool /*other*/) {
+  const auto& order = readingOrder();
+  if (index >= 0 && index < int(order.size())) holeClicked(order[std::size_t(index)]);
 }
 
 void JumpPuzzleWindow::showBoards() {

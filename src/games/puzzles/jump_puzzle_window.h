@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "app/game_window.h"
 #include "games/puzzles/jump_puzzle.h"
@@ -22,8 +23,10 @@ namespace games {
 class HoleImage : public ui::SvgPicture {
   Q_OBJECT
  public:
-  HoleImage(int index, QWidget* parent);
+  HoleImage(int index, const QString& where, QWidget* parent);
   int index() const { return index_; }
+  // Which board the hole is on, as its name begins: "Star", "Finished cross".
+  const QString& where() const { return where_; }
 
  signals:
   void clicked(int index);
@@ -34,6 +37,7 @@ class HoleImage : public ui::SvgPicture {
 
  private:
   int index_;
+  QString where_;
 };
 
 // How a jump puzzle's boards look and speak.
@@ -80,21 +84,33 @@ class JumpPuzzleWindow : public app::GameWindow {
   void Stop();
   // A click on hole `p`, from the player or from the computer's move.
   void ClickHole(int p);
-  void setClickFlag(bool on) { clickFlag_ = on; }
+  // The play board takes clicks, and keys, or no longer does.
+  void setClickFlag(bool on);
   // Both boards drawn again from the puzzle.
   void showBoards();
   void showHole(int index);
   QString moveWhich() const;
+
+  // The holes of the play board while they take clicks, numbered as they read.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
   static const QString kPickPuzzle;
 
  private:
   void controlClicked();
   void holeClicked(int index);
+  // The play board's hole codes from the top row down, each row from the left.
+  const std::vector<int>& readingOrder() const;
+  // A hole's number, 1 up, as the holes read; a finished board's hole has its play hole's.
+  int holeNumber(int code) const;
+  // "Hole 7, peg": the hole's number as the holes read, and what it holds.
+  QString holeName(int code) const;
 
   JumpBoardLook look_;
   bool run_ = false;
   bool clickFlag_ = false;
+  mutable std::vector<int> readingOrder_;
 };
 
 }  // namespace games

@@ -2,6 +2,7 @@
 #include "games/puzzles/peg_puzzle_window.h"
 
 #include "app/settings.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/static_controls.h"
@@ -92,7 +93,9 @@ frmPeg::frmPeg(app::frmMenu& menu)
                               {"Solo", {2760, 720}}},
                              optGame);
   // The frame behind the Help and Exit buttons, which belong to the window.
-  ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue)->lower();
+  ui::Panel* frame = ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue);
+  frame->lower();
+  ui::markDecoration(frame);
 }
 
 static_assert(app::range::PegGame.count() == PegPuzzle::kGames);

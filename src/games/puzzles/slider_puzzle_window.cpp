@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "games/puzzles/puzzle_controls.h"
 #include "games/puzzles/slider_pictures.h"
+#include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
@@ -73,6 +74,8 @@ app::GameWindowLayout windowLayout() {
 SliderPiece::SliderPiece(int index, QWidget* parent) : QWidget(parent), index_(index) {
   setObjectName(QStringLiteral("picPiece%1").arg(index));
   setAccessibleName(QStringLiteral("Piece %1").arg(index));
+  // Screen readers meet the pieces as the board's cells, named by what they show.
+  ui::markDecoration(this);
   hide();
 }
 
@@ -151,6 +154,7 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                                 .alignment = Qt::AlignHCenter,
                                 .border = true});
   for (ui::Label* label : lblMoves) label->hide();
+  lblMoves[1]->setCaption(lblMoves[0]);
 
   cboFiles = new QComboBox(this);
   cboFiles->setObjectName("cboFiles");
@@ -271,6 +275,10 @@ void frmSPuz::DrawArea() {
   }
   p.end();
   picPuzzle->setDrawing(drawing);
+  picPuzzle->setAccessibleDescription(
+      type_ == 0   ? QStringLiteral("The numbers 1 to %1 in order").arg(grid_.n() - 1)
+      : type_ == 1 ? QStringLiteral("The letters A to %1 in order").arg(FaceName(grid_.n() - 1))
+                   : QStringLiteral("The %1").arg(pictureName()));
   // The faces on the board follow the drawing, so a covered window repaints them from it.
   if (GameRunning()) {
     for (int p = 1; p <= grid_.n(); ++p) showFace(p, shown_[std::size_t(p)]);
@@ -282,6 +290,54 @@ QString frmSPuz::FaceName(int tile) const {
   if (type_ == 1) return QString(QChar(64 + tile));
   if (type_ == 0) return QString::number(tile);
   return QStringLiteral("Part %1").arg(tile);
+}
+
+QString frmSPuz::pictureName() const {
+  if (cboFiles->currentIndex() < 0) return QStringLiteral("picture");
+  QStringList words = cboFiles->currentText().toLower().split(' ', Qt::SkipEmptyParts);
+  for (QString& word : words) word[0] = word[0].toUpper();
+  return words.join(' ');
+}
+
+QString frmSPuz::FaceWords(int tile) const {
+  if (type_ == 0) return QStringLiteral("number %1").arg(tile);
+  if (type_ == 1) return QStringLiteral("letter %1").arg(FaceName(tile));
+  // Where the piece belongs in the picture, by its row and column.
+  static const std::array<QStringList, 5> kRowWords{{{},
+                                                     {},
+                                                     {"top", "bottom"},
+                                                     {"top", "middle", "bottom"},
+                                                     {"top", "upper", "lower", "bottom"}}};
+  static const std::array<QStringList, 5> kColumnWords{
+      {{},
+       {},
+       {"left", "right"},
+       {"left", "middle", "right"},
+       {"far left", "left", "right", "far right"}}};
+  const QString row = kRowWords[std::size_t(grid_.rows)][(tile - 1) / grid_.columns];
+  const QString column = kColumnWords[std::size_t(grid_.columns)][(tile - 1) % grid_.columns];
+  const QString part = row == column ? row : row + ' ' + column;
+  return QStringLiteral("%1 of the %2").arg(part, pictureName());
+}
+
+std::vector<app::BoardCell> frmSPuz::boardCells() const {
+  if (!GameRunning() || !puzzle_.Playing()) return {};
+  std::vector<app::BoardCell> cells;
+  for (int p = 1; p <= grid_.n(); ++p) {
+    const int row = (p - 1) / grid_.columns, column = (p - 1) % grid_.columns;
+    const int tile = shown_[std::size_t(p)];
+    cells.push_back(
+        {.placeTw = QRect(kBoardLeftTw + column * piece_.widthTw,
+                          kBoardTopTw + row * piece_.heightTw, piece_.widthTw, piece_.heightTw),
+         .name = QStringLiteral("Piece %1, %2")
+                     .arg(p)
+                     .arg(tile == 0 ? QStringLiteral("empty") : FaceWords(tile))});
+  }
+  return cells;
+}
+
+void frmSPuz::activateCell(int index, bool /*other*/) {
+  picPieceMouseDown(index + 1);
 }
 
 QImage frmSPuz::FaceOf(int tile) const {
@@ -369,6 +425,7 @@ void frmSPuz::picPieceMouseDown(int q) {
   lblMoves[1]->repaint();
   playSound(QStringLiteral("ding.wav"), 1);
   applySlide(result.slide, true);
+  boardChanged();
   if (result.what == SliderPuzzle::Click::Whole) ShowWhole();
 }
 

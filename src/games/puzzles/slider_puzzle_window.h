@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "app/game_window.h"
 #include "games/puzzles/slider_puzzle.h"
@@ -92,6 +93,9 @@ class frmSPuz : public app::GameWindow {
   void onLoad() override;
   void onNewGame() override;
   void onEndGame() override;
+  // The places on the board while the pieces slide, each named by what it shows.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void optSizeClick(int index);
@@ -108,6 +112,10 @@ class frmSPuz : public app::GameWindow {
   void showFace(int p, int tile);
   QImage FaceOf(int tile) const;
   QString FaceName(int tile) const;
+  // What tile `tile` shows, in words: "number 12", "letter C", "top left of the Balloon".
+  QString FaceWords(int tile) const;
+  // The picture's name as a person says it: "Balloon" for BALLOON.
+  QString pictureName() const;
 
   ui::Shape* shpFinish = nullptr;
   SliderPuzzle puzzle_;

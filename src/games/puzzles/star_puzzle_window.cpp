@@ -6,6 +6,7 @@
 
 #include "app/helpers.h"
 #include "app/settings.h"
+#include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/line.h"
@@ -107,6 +108,7 @@ frmstar::frmstar(app::frmMenu& menu)
   addControlButton({3000, 840, 615, 615});
 
   pnlSolve = ui::panel(this, "pnlSolve", {3720, 840, 2175, 615});
+  pnlSolve->setAccessibleName(QStringLiteral("Computer Solve"));
   chkSolve = new QCheckBox(QStringLiteral("Computer Solve?"), pnlSolve);
   chkSolve->setObjectName("chkSolve");
   chkSolve->setGeometry(rectTw(120, 120, 1935, 375));
@@ -153,7 +155,9 @@ frmstar::frmstar(app::frmMenu& menu)
                               {"Free Play", {2520, 720}}},
                              optGame);
   // The frame behind the Help and Exit buttons, which belong to the window.
-  ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed)->lower();
+  ui::Panel* frame = ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed);
+  frame->lower();
+  ui::markDecoration(frame);
 }
 
 static_assert(app::range::StarGame.count() == StarPuzzle::kGames);

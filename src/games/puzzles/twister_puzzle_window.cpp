@@ -12,6 +12,7 @@
 #include "app/preferences.h"
 #include "app/settings.h"
 #include "games/puzzles/puzzle_controls.h"
+#include "ui/colour_letter.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
@@ -124,6 +125,9 @@ frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                                 .font = ui::font(QStringLiteral("Arial"), 12),
                                 .alignment = Qt::AlignHCenter,
                                 .border = true});
+  lblMoves[2]->setAccessibleDescription(
+      QStringLiteral("Enter turns the block under the cursor clockwise, Shift+Enter "
+                     "counter-clockwise"));
   lblMoves[0] = ui::fixedLabel(this, "lblMoves0", {6840, 45, 1215, 495},
                                "Moves:", {.back = kAqua, .fore = Qt::black, .font = big});
   lblMoves[1] = ui::fixedLabel(this, "lblMoves1", {8040, 45, 975, 375}, "0",
@@ -133,6 +137,7 @@ frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                                 .alignment = Qt::AlignHCenter,
                                 .border = true});
   for (ui::Label* label : lblMoves) label->hide();
+  lblMoves[1]->setCaption(lblMoves[0]);
 
   picPuzzle = new TwistPicture(QStringLiteral("picPuzzle1"), true, this);
   picPuzzle->setGeometry(rectTw(120, 480, 5895, 5895));
@@ -148,6 +153,7 @@ frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   picFinished->setAccessibleName(QStringLiteral("Finished Puzzle"));
 
   SSPanel1 = ui::panel(this, "SSPanel1", {6360, 1320, 975, 495});
+  SSPanel1->setAccessibleName(QStringLiteral("Pattern"));
   spnGame = new ui::SpinButton(SSPanel1);
   spnGame->setObjectName("spnGame");
   spnGame->setOrientation(Qt::Horizontal);
@@ -238,6 +244,7 @@ void frmTwist::Draw() {
   p.end();
   picPuzzle->setImage(buffer_);
   picPuzzle->setAccessibleDescription(describe(puzzle_, scene_));
+  boardChanged();
 }
 
 void frmTwist::DrawFinished() {
@@ -256,6 +263,50 @@ void frmTwist::setOptionsEnabled(bool enabled) {
   fraSize->setEnabled(enabled);
   fraDiff->setEnabled(enabled);
   spnGame->setEnabled(enabled);
+}
+
+QPoint frmTwist::pivotAt(int pivot) const {
+  const TwistCell corner = TwistBlock(grid_, pivot)[0];
+  return {geometry_.x0 + corner.column * geometry_.s, geometry_.y0 + corner.row * geometry_.s};
+}
+
+QString frmTwist::squareWords(int colour) const {
+  const QChar letter = ui::colourLetter(TwistColour(colour));
+  return app::Preferences.Shapes && !letter.isNull()
+             ? QStringLiteral("%1 %2").arg(TwistColourName(colour), letter)
+             : TwistColourName(colour);
+}
+
+std::vector<app::BoardCell> frmTwist::boardCells() const {
+  // A click during a turn is let go by, and so is a key; the cells stay where they are.
+  if (!GameRunning() || replaying_ || !cmdOK->isHidden()) return {};
+  std::vector<app::BoardCell> cells;
+  // The picture's drawing area starts inside its border.
+  const QPoint inside = picPuzzle->pos() + QPoint(1, 1);
+  for (int pivot = 0; pivot < puzzle_.Pivots(); ++pivot) {
+    // The block the pivot turns: its four squares round the pivot.
+    const QPoint middle = inside + pivotAt(pivot);
+    const int s = geometry_.s;
+    const auto [tl, tr, bl, br] = TwistBlock(grid_, pivot);
+    QStringList squares;
+    for (const TwistCell& cell : {tl, tr, bl, br})
+      squares << squareWords(puzzle_.At(cell.row, cell.column));
+    cells.push_back({.placeTw = QRect(ui::twips(middle.x() - s), ui::twips(middle.y() - s),
+                                      ui::twips(2 * s), ui::twips(2 * s)),
+                     .name = QStringLiteral("Block %1, rows %2 and %3, columns %4 and %5: %6")
+                                 .arg(pivot + 1)
+                                 .arg(tl.row)
+                                 .arg(bl.row)
+                                 .arg(tl.column)
+                                 .arg(tr.column)
+                                 .arg(squares.join(QStringLiteral(", ")))});
+  }
+  return cells;
+}
+
+void frmTwist::activateCell(int index, bool other) {
+  const QPoint at = pivotAt(index);
+  picPuzzleMouseDown(other ? Qt::LeftButton : Qt::RightButton, at.x(), at.y());
 }
 
 void frmTwist::cmdScrambleClick() {
@@ -360,6 +411,7 @@ void frmTwist::Finish() {
   cmdScramble->hide();
   cmdOK->show();
   cmdOK->setFocus();
+  boardChanged();
 }
 
 void frmTwist::onEndGame() {

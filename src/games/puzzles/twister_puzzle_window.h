@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "app/game_window.h"
 #include "games/puzzles/twister_drawing.h"
@@ -77,6 +78,10 @@ class frmTwist : public app::GameWindow {
   void onLoad() override;
   void onNewGame() override;
   void onEndGame() override;
+  // The pivots while the player turns blocks, each named by the colours of its block; Enter
+  // turns the block clockwise as a right click does, the other button's turn with Shift.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void optSizeClick(int index);
@@ -91,6 +96,10 @@ class frmTwist : public app::GameWindow {
   void Draw();
   void DrawFinished();
   void setOptionsEnabled(bool enabled);
+  // The middle of pivot `pivot` in the puzzle picture's pixels, as a click there is given.
+  QPoint pivotAt(int pivot) const;
+  // A square as read out: its colour, and its letter when the letters are shown.
+  QString squareWords(int colour) const;
 
   ui::Panel* SSPanel1 = nullptr;
   TwisterPuzzle puzzle_;

@@ -83,4 +83,8 @@ MoveStatus frmWall::playMove(int k) {
   return added.status;
 }
 
+QString frmWall::pickName(int k) const {
+  return k == 1 ? QStringLiteral("Add 1 block") : QStringLiteral("Add %1 blocks").arg(k);
+}
+
 }  // namespace games

@@ -24,6 +24,7 @@ class frmWall : public TakeAwayWindow {
   void startGame(const NewGameChoices& choices) override;
   // AddBlocks: each block is laid at once, with a chime played to its end.
   MoveStatus playMove(int k) override;
+  QString pickName(int k) const override;
   int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:

@@ -75,4 +75,8 @@ MoveStatus frmBeans::playMove(int k) {
   return taken.status;
 }
 
+QString frmBeans::pickName(int k) const {
+  return k == 1 ? QStringLiteral("Remove 1 bean") : QStringLiteral("Remove %1 beans").arg(k);
+}
+
 }  // namespace games

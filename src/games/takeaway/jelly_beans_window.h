@@ -23,6 +23,7 @@ class frmBeans : public TakeAwayWindow {
   void startGame(const NewGameChoices& choices) override;
   // TakeBeans: the beans leave one by one, the highest slot first.
   MoveStatus playMove(int k) override;
+  QString pickName(int k) const override;
   int chooseComputerMove() override { return game_.ComputerMove(random()); }
 
  private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/take_away_window.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <algorithm>
@@ -51,6 +52,24 @@ void TakeAwayWindow::showPickButtons(int maxTake) {
 
 void TakeAwayWindow::computerMoving(bool on) {
   pickFrame_->setEnabled(!on);
+}
+
+std::vector<app::BoardCell> TakeAwayWindow::boardCells() const {
+  if (!GameRunning()) return {};
+  std::vector<app::BoardCell> cells;
+  for (std::size_t i = 0; i < cmdPick.size(); ++i) {
+    const QAbstractButton* button = cmdPick[i];
+    if (button->isHidden()) continue;
+    const QRect at(button->mapTo(this, QPoint(0, 0)), button->size());
+    cells.push_back({.placeTw = QRect(ui::twips(at.x()), ui::twips(at.y()), ui::twips(at.width()),
+                                      ui::twips(at.height())),
+                     .name = pickName(int(i) + 1)});
+  }
+  return cells;
+}
+
+void TakeAwayWindow::activateCell(int index, bool /*other*/) {
+  if (index >= 0 && index < int(cmdPick.size())) cmdPick[std::size_t(index)]->click();
 }
 
 void TakeAwayWindow::keyPressEvent(QKeyEvent* event) {

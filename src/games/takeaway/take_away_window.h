@@ -38,6 +38,12 @@ class TakeAwayWindow : public TwoSidedWindow {
 
   void computerMoving(bool on) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The number buttons on show while a game runs, so the arrows choose a count and Enter
+  // plays it as a click on its button does; the digits play it straight away.
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
+  // What number button k does, in words: "Remove 2 beans".
+  virtual QString pickName(int k) const = 0;
 
  private:
   TakeAwayTurns& turns_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -118,6 +119,55 @@ TEST_F(PegWindow, AnOptionClickShowsItsGoalAndAFreshStart) {
   EXPECT_EQ(empty(), "44");
   EXPECT_EQ(empty(100).split(' ').size(), 29) << "the box: four pegs";
   EXPECT_EQ(window->imgPeg.at(133)->resource(), kPeg);
+}
+
+TEST_F(PegWindow, TheHolesReadFromTheTopRowAndEnterPlaysAsAClickToTheEnd) {
+  open(7);  // "Border"
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  window->cmdControl->setFocus();
+  QTest::keyClick(window->cmdControl, Qt::Key_Space);  // GO
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 33);
+  // The cell over a hole, found by where it lies.
+  const auto cellOf = [&](int code) {
+    for (int i = 0; i < board->cellCount(); ++i)
+      if (board->cellRect(i) == window->imgPeg.at(code)->geometry()) return i;
+    return -1;
+  };
+  struct Hole {
+    int code;
+    int number;  // as the holes read, from the top row down
+  };
+  for (const Hole& hole : {Hole{73, 1}, {75, 3}, {51, 7}, {44, 17}, {24, 29}, {15, 33}}) {
+    EXPECT_EQ(cellOf(hole.code), hole.number - 1) << hole.code;
+    EXPECT_EQ(window->imgPeg.at(100 + hole.code)->accessibleName(),
+              QStringLiteral("Finished cross hole %1").arg(hole.number));
+  }
+  EXPECT_EQ(board->cellName(16), "Hole 17, empty");
+
+  // From the bottom row's right end to 24, then up over 34 to 44.
+  fake.log.clear();
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return, Qt::Key_Up, Qt::Key_Up,
+                      Qt::Key_Return})
+    QTest::keyClick(board, key);
+  EXPECT_EQ(fake.log, QStringList({"sound ding.wav wait", "sound boing.wav wait"}));
+  EXPECT_EQ(empty(), "24 34");
+  EXPECT_EQ(board->cellName(16), "Hole 17, peg");
+  EXPECT_EQ(board->cellName(28), "Hole 29, empty");
+
+  for (auto [from, to] :
+       {std::pair{54, 34}, {74, 54}, {42, 44}, {44, 64}, {46, 44}, {34, 54}, {54, 74}}) {
+    for (int code : {from, to}) {
+      board->setCurrent(cellOf(code));
+      QTest::keyClick(board, Qt::Key_Return);
+    }
+  }
+  EXPECT_EQ(fake.log.last(), "sound tada.wav wait");
+  EXPECT_FALSE(window->Running());
+  EXPECT_EQ(board->cellCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdControl) << "the keys go back to GO";
 }
 
 // A choice outside the boards never reaches the window: the settings reader gives it the

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
+#include "ui/accessibility.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/picture_file.h"
@@ -280,6 +283,75 @@ TEST_F(SliderWindow, ThePictureIsFoundWhateverTheCaseOfItsNameAndCutIntoThePiece
   EXPECT_EQ(window->Timer1->interval(), 25);
   EXPECT_EQ(replay(), 24);
   EXPECT_EQ(window->picPiece[16]->face(), drawing.copy(192, 192, 64, 64));
+}
+
+// The names of the objects under `at` that begin with `start`, as a screen reader meets them.
+void namesStarting(QAccessibleInterface* at, const QString& start, QStringList& names) {
+  for (int i = 0; i < at->childCount(); ++i) {
+    QAccessibleInterface* child = at->child(i);
+    if (child->text(QAccessible::Name).startsWith(start)) names << child->text(QAccessible::Name);
+    namesStarting(child, start, names);
+  }
+}
+
+TEST_F(SliderWindow, ThePiecesAreTheCellsNamedByWhatTheyShowAndEnterSlidesAsAClick) {
+  // Screen readers see the window as the program shows it to them.
+  ui::installAccessibility();
+  open();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  scramble();
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board) << "the pieces take the keys at once";
+  QStringList pieces;
+  namesStarting(QAccessible::queryAccessibleInterface(window), QStringLiteral("Piece"), pieces);
+  EXPECT_EQ(pieces, QStringList({"Piece 1, number 1", "Piece 2, number 2", "Piece 3, empty",
+                                 "Piece 4, number 4", "Piece 5, number 5", "Piece 6, number 3"}))
+      << "each place once, and none of the pieces a smaller puzzle leaves hidden";
+
+  // The moves of the game by clicks, by keys: 2, 3, then 6 to whole.
+  for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Return}) QTest::keyClick(board, key);
+  EXPECT_EQ(fake.log, QStringList{"sound ding.wav"});
+  EXPECT_EQ(faces(), "1 0 2 4 5 3");
+  EXPECT_EQ(board->cellName(1), "Piece 2, empty");
+  EXPECT_EQ(board->cellName(2), "Piece 3, number 2");
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Enter})
+    QTest::keyClick(board, key);
+  EXPECT_EQ(fake.log, QStringList({"sound ding.wav", "sound ding.wav", "sound ding.wav",
+                                   "sound wow.wav wait"}));
+  EXPECT_EQ(faces(), "1 2 3 4 5 6");
+  EXPECT_EQ(board->cellCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdOK);
+}
+
+TEST_F(SliderWindow, APieceSaysWhatPartOfWhichPictureItShows) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TROVALO_TEST_APP_DIR "balloon.wmf"),
+                          dir.filePath(QStringLiteral("balloon.wmf"))));
+  struct Case {
+    int type;
+    int size;
+    int tile;
+    QString shows;
+  };
+  const Case cases[] = {{2, 0, 3, "top right of the Balloon"},
+                        {2, 1, 5, "middle of the Balloon"},
+                        {2, 2, 8, "middle far right of the Balloon"},
+                        {2, 3, 6, "upper left of the Balloon"},
+                        {2, 3, 13, "bottom far left of the Balloon"},
+                        {1, 3, 12, "letter L"},
+                        {0, 2, 11, "number 11"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows.toStdString());
+    open(c.type, c.size);
+    const int n = games::GridOfSize(c.size).n();
+    for (int l = 0; l < games::ScrambleMoves(0, n); ++l) random.push(0.0);
+    QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
+    int p = 1;
+    while (p < n && window->FaceAt(p) != c.tile) ++p;
+    EXPECT_EQ(window->boardCursor()->cellName(p - 1),
+              QStringLiteral("Piece %1, %2").arg(p).arg(c.shows));
+    leave();
+  }
 }
 
 }  // namespace

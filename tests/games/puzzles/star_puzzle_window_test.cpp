@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -195,6 +196,53 @@ TEST_F(StarWindow, AnOptionClickSetsThePuzzleUpAndTheSettingsKeepIt) {
   control();
   QTest::mouseClick(window->optGame[0], Qt::LeftButton);
   EXPECT_EQ(app::Settings.StarGame, 2) << "no choosing while a puzzle runs";
+}
+
+TEST_F(StarWindow, TheHolesTakeTheKeysWhileTheyTakeClicksAndEnterPlaysAsAClick) {
+  open(2);  // "Alone": the goal leaves only hole 3
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  EXPECT_EQ(board->cellCount(), 0) << "no hole takes a click before GO";
+  window->cmdControl->setFocus();
+  QTest::keyClick(window->cmdControl, Qt::Key_Space);  // GO
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 13);
+  EXPECT_EQ(board->cellName(0), "Hole 1, piece");
+  EXPECT_EQ(board->cellName(5), "Hole 6, empty");
+  EXPECT_EQ(window->imgPeg.at(103)->accessibleName(), "Finished star hole 3");
+
+  struct Step {
+    Qt::Key key;
+    int hole;  // under the cursor after the key
+  };
+  const Step steps[] = {{Qt::Key_Home, 1},  {Qt::Key_Down, 3},  {Qt::Key_Right, 4},
+                        {Qt::Key_Right, 5}, {Qt::Key_Right, 2},  // round to the row's start
+                        {Qt::Key_End, 13},  {Qt::Key_Up, 7},    {Qt::Key_Home, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current() + 1, step.hole) << QTest::toString(step.key);
+  }
+  fake.log.clear();
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(message(), "Move Where?");
+  EXPECT_EQ(board->cellName(0), "Hole 1, piece, picked");
+  board->setCurrent(5);
+  QTest::keyClick(board, Qt::Key_Space);  // 1 to 6 over 3, as in the game by clicks
+  EXPECT_EQ(fake.log, QStringList({"sound ding.wav wait", "sound boing.wav wait"}));
+  EXPECT_EQ(board->cellName(0), "Hole 1, empty");
+  EXPECT_EQ(board->cellName(2), "Hole 3, empty");
+  EXPECT_EQ(board->cellName(5), "Hole 6, piece");
+
+  for (int hole : {2, 10, 9, 11, 13, 8, 12, 4, 5, 3}) {
+    board->setCurrent(hole - 1);
+    QTest::keyClick(board, Qt::Key_Return);
+  }
+  EXPECT_EQ(message(), "You did it! - Click STOP");
+  EXPECT_EQ(board->cellCount(), 0);
+  ASSERT_EQ(QApplication::focusWidget(), window->cmdControl) << "Enter goes on to STOP";
+  QTest::keyClick(window->cmdControl, Qt::Key_Space);
+  EXPECT_EQ(message(), "Pick Puzzle-Click GO");
 }
 
 // A choice outside the puzzles never reaches the window: the settings reader gives it the

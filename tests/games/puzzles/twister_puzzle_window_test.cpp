@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -338,6 +339,54 @@ TEST_F(TwisterWindow, OptionsAreWrittenAsClickedAndSetThePuzzleUp) {
   push(turns);
   QTest::mouseClick(window->cmdScramble, Qt::LeftButton);
   EXPECT_EQ(random.left(), 0u) << "thirty-five turns at the most difficult";
+}
+
+TEST_F(TwisterWindow, ThePivotsAreTheCellsEnterTurnsClockwiseAndShiftEnterTheOtherWay) {
+  open(3, kBlocks);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  scrambleOneTurn();
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 9);
+  const QString scrambled = QStringLiteral(
+      "Block 2, rows 1 and 2, columns 2 and 3: light red, light red, light blue, "
+      "light blue");
+  EXPECT_EQ(board->cellName(1), scrambled);
+  struct Step {
+    Qt::Key key;
+    int cell;  // under the cursor after the key
+  };
+  const Step steps[] = {{Qt::Key_Home, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 4},
+                        {Qt::Key_End, 8},  {Qt::Key_Right, 6},  // round to the row's start
+                        {Qt::Key_Up, 3},   {Qt::Key_Up, 0},    {Qt::Key_Right, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current(), step.cell) << QTest::toString(step.key);
+  }
+
+  const QString before = rows();
+  QTest::keyClick(board, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(window->picPuzzle->accessibleDescription().endsWith(
+      "Turning the block at row 1, column 2 counter-clockwise."));
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(window->puzzle().MoveCount(), 1) << "no turn while one is turning, as for a click";
+  run();
+  EXPECT_NE(rows(), before);
+  EXPECT_NE(board->cellName(1), scrambled);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_TRUE(window->picPuzzle->accessibleDescription().endsWith(
+      "Turning the block at row 1, column 2 clockwise."));
+  run();
+  EXPECT_EQ(rows(), before);
+  fake.log.clear();
+  QTest::keyClick(board, Qt::Key_Enter);  // as the right click that solves it
+  run();
+  EXPECT_EQ(rows(), "1122/1122/3344/3344");
+  EXPECT_EQ(fake.log, QStringList({"sound move.wav", "sound tada.wav wait"}));
+  EXPECT_EQ(window->lblMoves[1]->text(), "3");
+  EXPECT_EQ(board->cellCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdOK);
 }
 
 }  // namespace

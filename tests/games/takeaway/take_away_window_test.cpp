@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -441,6 +442,66 @@ TEST_F(TakeAwayWindows, TheJarsWallsAreSolidAndLeaveTheCellsBesideThemClean) {
   for (int x : {60, 120, 180}) {
     EXPECT_EQ(jar.pixelColor(x, 310), background) << "above the bottom at x " << x;
     EXPECT_EQ(jar.pixelColor(x, 311), yellow);
+  }
+}
+
+TEST_F(TakeAwayWindows, TheArrowsChooseACountAndEnterPlaysItAsItsButtonDoesTheDigitsStill) {
+  struct Case {
+    const app::GameEntry* game;
+    int maxTake;
+    QString first, last;  // the names of the first and last counts offered
+    int below;            // the count under the cursor after Down from 3
+  };
+  const Case cases[] = {{kBeansButton, 6, "Remove 1 bean", "Remove 6 beans", 6},
+                        {kWallButton, 7, "Add 1 block", "Add 7 blocks", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game->caption);
+    const bool beans = c.game == kBeansButton;
+    games::TakeAwayWindow* window =
+        beans ? static_cast<games::TakeAwayWindow*>(newBeans(2, 30, 6)) : newWall(2, 30, 7);
+    auto left = [&] {
+      return beans ? static_cast<frmBeans*>(window)->game().BeansLeft
+                   : static_cast<frmWall*>(window)->game().blocksLeft();
+    };
+    // The same game again, by a click on "3".
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    const auto again = [&] {
+      if (beans) {
+        scriptJar(random, 30, 6);
+      } else {
+        scriptWall(random, 30, 7);
+      }
+      QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    };
+    again();
+    fake.log.clear();
+    pick(window, 3);
+    const QStringList byClick = fake.log;
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    again();
+    app::BoardCursor* board = window->boardCursor();
+    ASSERT_EQ(QApplication::focusWidget(), board);
+    ASSERT_EQ(board->cellCount(), c.maxTake);
+    EXPECT_EQ(board->cellName(0), c.first);
+    EXPECT_EQ(board->cellName(c.maxTake - 1), c.last);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Right);
+    fake.log.clear();
+    QTest::keyClick(board, Qt::Key_Return);
+    EXPECT_EQ(fake.log, byClick);
+    EXPECT_EQ(left(), 27);
+    EXPECT_EQ(message(window), "\rPlayer 2's Turn");
+    QTest::keyClick(board, Qt::Key_Down);
+    EXPECT_EQ(board->current() + 1, c.below);
+    QTest::keyClick(board, Qt::Key_2);
+    EXPECT_EQ(left(), 25) << "a digit plays its count whatever the cursor is on";
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    EXPECT_EQ(board->cellCount(), 0);
+    QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+    flushDeletes();
   }
 }
 
