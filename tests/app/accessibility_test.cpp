@@ -9,6 +9,10 @@
 
 #include "app/game_window.h"
 #include "games/board/drop_four_window.h"
+#include "games/deduction/acey_deucey_window.h"
+#include "games/deduction/codebreaker_window.h"
+#include "games/memory/concentration_window.h"
+#include "games/memory/simon_says_window.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -96,7 +100,9 @@ void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& 
 }
 
 TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
-  for (const app::GameEntry* game : {&games::kDropFourGame}) {
+  for (const app::GameEntry* game :
+       {&games::kDropFourGame, &games::kConcentrationGame, &games::kSimonSaysGame,
+        &games::kCodebreakerGame, &games::kAceyDeuceyGame}) {
     SCOPED_TRACE(game->caption);
     menu->OpenGame(*game);
     auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
