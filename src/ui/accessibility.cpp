@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -79,6 +80,20 @@ class ContainerAccessible : public QAccessibleWidget {
   }
 };
 
+// A frame with a caption, named by it, whose children are only those shown to readers: a game
+// shows only some of the choices it holds.
+class CaptionFrameAccessible : public ContainerAccessible {
+ public:
+  explicit CaptionFrameAccessible(QGroupBox* frame)
+      : ContainerAccessible(frame, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+      return ContainerAccessible::text(t);
+    return static_cast<const QGroupBox*>(widget())->title().remove('&').trimmed();
+  }
+};
+
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -109,6 +124,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1String("ui::Panel"))
     return new ContainerAccessible(widget, QAccessible::Grouping);
+  if (className == QLatin1String("QGroupBox") && !static_cast<QGroupBox*>(widget)->isCheckable())
+    return new CaptionFrameAccessible(static_cast<QGroupBox*>(widget));
   // Reached only by widgets no other factory knows, the menu and game windows among them:
   // a top-level one is a window, not the "filler" of an unknown widget.
   if (className == QLatin1String("QWidget") && widget->isWindow())

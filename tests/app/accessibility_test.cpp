@@ -5,9 +5,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QTest>
 
 #include "app/game_window.h"
+#include "app/settings.h"
 #include "games/board/drop_four_window.h"
 #include "games/deduction/acey_deucey_window.h"
 #include "games/deduction/codebreaker_window.h"
@@ -113,6 +115,24 @@ TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
     window->cmdExit->click();
     flushDeletes();
   }
+}
+
+TEST_F(Accessibility, AFrameWithACaptionListsOnlyTheChoicesOnShow) {
+  app::Settings.CodePositions = 4;
+  app::Settings.CodeColors = 6;
+  app::Settings.CodeRepeat = 1;
+  auto* window = open<games::frmCode>(games::kCodebreakerGame);
+  ASSERT_NE(window, nullptr);
+  auto* colours = window->findChild<QGroupBox*>("Frame1");
+  ASSERT_NE(colours, nullptr);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(colours);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Colors");
+  QStringList children;
+  for (int i = 0; i < frame->childCount(); ++i)
+    children << frame->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(children.size(), 12) << children.join(", ").toStdString();
+  EXPECT_FALSE(children.contains("Aqua (Q)"));
+  window->cmdExit->click();
 }
 
 TEST_F(Accessibility, TheBoardIsAListOfNamedCellsWhoseFocusFollowsTheCursor) {
