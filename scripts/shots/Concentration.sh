@@ -64,7 +64,7 @@ key Down Return Right Return
 sleep 1.3
 key Down Down Left Return
 sleep 0.3
-shot 5-cursor # card 40 face up under the cursor
+shot 5-cursor # card 41 face up under the cursor
 key alt+s
 sleep 0.5
 shot 6-stopped-by-keys
