@@ -46,3 +46,25 @@ done
 key alt+s
 sleep 0.6
 shot 3-high-score
+
+# By keys alone, a whole game: Tab to the bet, Page Up and the left arrow bring it to 5,
+# Shift+Tab back to the middle card; Enter turns it and Enter on Deal New Cards deals, seventeen
+# hands until the pack is out. Five points a hand can never use up the hundred.
+key alt+n
+sleep 0.5
+key Tab Prior Left Left Left Left Left
+sleep 0.2
+shot 4-bet-by-keys # the focus ring on the bet bar
+key shift+Tab
+sleep 0.2
+shot 5-cursor # the cursor on the middle card
+for hand in $(seq 17); do
+  key Return # turns the middle card
+  sleep 0.8
+  if ((hand < 17)); then
+    key Return # Deal New Cards
+    sleep 0.5
+  fi
+done
+sleep 0.8
+shot 6-over-by-keys

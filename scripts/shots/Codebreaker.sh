@@ -66,3 +66,37 @@ shot 5-erased
 key alt+s
 sleep 0.5
 shot 6-stopped
+
+# By keys alone, four positions and six colours as above: each peg put by taking the cursor to
+# its colour box with the arrows and pressing Enter; one half row erased by Tab to Erase Guess
+# and Space, Shift+Tab back to the colours; twenty rows, until the code is found or the rows are
+# used up and the game is over.
+peg_by_keys() { # colour letter: Red, Yellow, Blue, Green down the first column, White, Purple
+  case $1 in
+    r) key Home ;;
+    y) key Home Down ;;
+    b) key Home Down Down ;;
+    g) key Home Down Down Down ;;
+    w) key Home Right ;;
+    p) key Home Right Down ;;
+  esac
+  key Return
+  sleep 0.15
+}
+key alt+n
+sleep 0.5
+peg_by_keys w
+peg_by_keys p
+key Home Down Down
+sleep 0.3
+shot 7-cursor # two pegs put, the cursor on Blue
+key Tab space # Erase Guess
+sleep 0.3
+key shift+Tab
+for letters in rryy bbgg wwpp rybg gbyr yrgb bgry pwry ygwb rgbp \
+  gyrb brgy wbgp ybrg grby rbyg yyrr ggbb pprr bbww; do
+  for ((i = 0; i < ${#letters}; i++)); do peg_by_keys "${letters:i:1}"; done
+  sleep 1.2
+done
+sleep 1.5
+shot 8-over-by-keys

@@ -52,3 +52,19 @@ shot 3-mid-game
 key alt+s
 sleep 0.5
 shot 4-stopped
+
+# By keys alone: a new game, the cursor taken over the cards with the arrows and pairs of
+# neighbours turned with Enter and Space; one card left face up under the cursor, then Stop by
+# its access key.
+key alt+n
+sleep 0.5
+key Home Return Right space
+sleep 1.3
+key Down Return Right Return
+sleep 1.3
+key Down Down Left Return
+sleep 0.3
+shot 5-cursor # card 41 face up under the cursor
+key alt+s
+sleep 0.5
+shot 6-stopped-by-keys

@@ -69,3 +69,43 @@ for _ in $(seq 12); do
     break
   fi
 done
+
+# By keys alone, two boxes: Enter shows the pattern, the digit 1 or Enter with the cursor on
+# box 1 presses that box, every time, until the pattern asks for box 2 and the game is over,
+# or three rounds are played and Stop ends it. After each press there is time for a wrong one
+# to replay the pattern and end the game, so no key goes on to a best-score dialog.
+best_by_keys() {
+  local best
+  if best=$(timeout 2 xdotool search --onlyvisible --name '^Simon Says Best Score$' | head -1) &&
+    [[ -n "$best" ]]; then
+    xdotool windowfocus --sync "$best"
+    xdotool type --delay 50 "Kay"
+    xdotool key Return
+    sleep 0.5
+    return 0
+  fi
+  return 1
+}
+key alt+n
+sleep 0.5
+key Right
+sleep 0.2
+shot 5-cursor # the cursor on box 2
+key Left
+over=
+for round in 1 2 3; do
+  key Return # See Pattern; after the end of a game, nothing
+  sleep "$round"
+  for ((i = 1; i <= round; i++)); do
+    if ((i % 2)); then key 1; else key Return; fi
+    sleep $((3 + round))
+    if best_by_keys; then
+      over=1
+      break
+    fi
+  done
+  [[ -n "$over" ]] && break
+done
+[[ -n "$over" ]] || { key alt+s && sleep 1 && best_by_keys; } || true
+sleep 0.5
+shot 6-over-by-keys

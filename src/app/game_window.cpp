@@ -231,11 +231,16 @@ void GameWindow::setReadingTabOrder() {
                      [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
     row = end;
   }
+  // The toolkit leaves a widget that takes no focus out of the order, and a board whose cells
+  // come with the first game takes none yet: it goes first all the same.
+  const Qt::FocusPolicy boardPolicy = board_->focusPolicy();
+  board_->setFocusPolicy(Qt::StrongFocus);
   QWidget* previous = board_;
   for (const Stop& stop : stops) {
     setTabOrder(previous, stop.widget);
     previous = stop.widget;
   }
+  board_->setFocusPolicy(boardPolicy);
 }
 
 void GameWindow::boardChanged() {

@@ -82,17 +82,17 @@ class ContainerAccessible : public QAccessibleWidget {
   }
 };
 
-// A captioned frame: named by its caption, its children only those shown to readers (a
-// number button a game does not offer is hidden, and so left out).
-class FrameAccessible : public ContainerAccessible {
+// A frame with a caption, named by it, whose children are only those shown to readers: a game
+// shows only some of the choices it holds.
+class CaptionFrameAccessible : public ContainerAccessible {
  public:
-  explicit FrameAccessible(QGroupBox* frame) : ContainerAccessible(frame, QAccessible::Grouping) {}
+  explicit CaptionFrameAccessible(QGroupBox* frame)
+      : ContainerAccessible(frame, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return ContainerAccessible::text(t);
-    const auto* frame = static_cast<const QGroupBox*>(widget());
-    if (!frame->accessibleName().isEmpty()) return frame->accessibleName();
-    return QString(frame->title()).remove('&');
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+      return ContainerAccessible::text(t);
+    return static_cast<const QGroupBox*>(widget())->title().remove('&').trimmed();
   }
 };
 
@@ -126,8 +126,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1String("ui::Panel"))
     return new ContainerAccessible(widget, QAccessible::Grouping);
-  if (className == QLatin1String("QGroupBox"))
-    return new FrameAccessible(static_cast<QGroupBox*>(widget));
+  if (className == QLatin1String("QGroupBox") && !static_cast<QGroupBox*>(widget)->isCheckable())
+    return new CaptionFrameAccessible(static_cast<QGroupBox*>(widget));
   // Reached only by widgets no other factory knows, the menu and game windows among them:
   // a top-level one is a window, not the "filler" of an unknown widget.
   if (className == QLatin1String("QWidget") && widget->isWindow())

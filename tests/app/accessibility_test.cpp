@@ -15,6 +15,10 @@
 #include "games/board/drop_four_window.h"
 #include "games/board/reverse_window.h"
 #include "games/board/row_of_five_window.h"
+#include "games/deduction/acey_deucey_window.h"
+#include "games/deduction/codebreaker_window.h"
+#include "games/memory/concentration_window.h"
+#include "games/memory/simon_says_window.h"
 #include "games/puzzles/peg_puzzle_window.h"
 #include "games/puzzles/slider_puzzle_window.h"
 #include "games/puzzles/star_puzzle_window.h"
@@ -135,11 +139,8 @@ void collectUnnamed(QAccessibleInterface* at, const QString& path, QStringList& 
 }
 
 TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
-  for (const app::GameEntry* game :
-       {&games::kDropFourGame, &games::kRowOfFiveGame, &games::kReverseGame, &games::kCheckersGame,
-        &games::kAwariGame, &games::kStarPuzzleGame, &games::kPegPuzzleGame,
-        &games::kSliderPuzzleGame, &games::kTwisterPuzzleGame, &games::kJellyBeansGame,
-        &games::kBuildAWallGame}) {
+  ASSERT_EQ(app::Games().size(), 15u);
+  for (const app::GameEntry* game : app::Games()) {
     SCOPED_TRACE(game->caption);
     menu->OpenGame(*game);
     auto* window = qobject_cast<app::GameWindow*>(menu->currentGame());
@@ -150,6 +151,24 @@ TEST_F(Accessibility, EveryObjectOfAGameWindowHasANameAndHiddenOnesAreLeftOut) {
     window->cmdExit->click();
     flushDeletes();
   }
+}
+
+TEST_F(Accessibility, AFrameWithACaptionListsOnlyTheChoicesOnShow) {
+  app::Settings.CodePositions = 4;
+  app::Settings.CodeColors = 6;
+  app::Settings.CodeRepeat = 1;
+  auto* window = open<games::frmCode>(games::kCodebreakerGame);
+  ASSERT_NE(window, nullptr);
+  auto* colours = window->findChild<QGroupBox*>("Frame1");
+  ASSERT_NE(colours, nullptr);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(colours);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Colors");
+  QStringList children;
+  for (int i = 0; i < frame->childCount(); ++i)
+    children << frame->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(children.size(), 12) << children.join(", ").toStdString();
+  EXPECT_FALSE(children.contains("Aqua (Q)"));
+  window->cmdExit->click();
 }
 
 TEST_F(Accessibility, TheBoardIsAListOfNamedCellsWhoseFocusFollowsTheCursor) {

@@ -2,11 +2,13 @@
 #include "games/deduction/acey_deucey_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "app/settings.h"
 #include "games/cards/card_face.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
@@ -81,6 +83,7 @@ QString soundFor(AceyDeucey::Sound sound) {
 
 frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   Frame1 = ui::panel(this, "Frame1", {360, 1440, 6255, 1335}, kRed);
+  Frame1->setAccessibleName(QStringLiteral("Cards, bet and scores"));
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 12);
   const ui::LabelLook white{.back = kRed, .fore = vbColor(0x00FFFFFF), .font = titleFont};
   const ui::LabelLook yellow{.back = kRed, .fore = vbColor(0x0000FFFF), .font = titleFont};
@@ -88,18 +91,22 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                           .font = ui::font(QStringLiteral("Arial"), 14.25, true),
                           .alignment = Qt::AlignHCenter,
                           .border = true};
-  ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
-  ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
-  ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
-  ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
+  ui::Label* cardsTitle =
+      ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
+  ui::Label* betTitle = ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
+  ui::Label* scoreTitle =
+      ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
+  ui::Label* highTitle =
+      ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
   lblCards = ui::fixedLabel(Frame1, "lblCards", {120, 480, 1335, 375}, "0", box);
   lblBet = ui::fixedLabel(Frame1, "lblBet", {1560, 480, 1455, 375}, "0", box);
   lblScore = ui::fixedLabel(Frame1, "lblScore", {3120, 480, 1455, 375}, "100", box);
   lblHigh = ui::fixedLabel(Frame1, "lblHigh", {4680, 480, 1455, 375}, {}, box);
-  lblCards->setAccessibleName(QStringLiteral("Cards Left"));
-  lblBet->setAccessibleName(QStringLiteral("Your Bet"));
-  lblScore->setAccessibleName(QStringLiteral("Your Score"));
-  lblHigh->setAccessibleName(QStringLiteral("High Score"));
+  // Read as "Cards Left: 49".
+  lblCards->setCaption(cardsTitle);
+  lblBet->setCaption(betTitle);
+  lblScore->setCaption(scoreTitle);
+  lblHigh->setCaption(highTitle);
 
   hsbBet = new QScrollBar(Qt::Horizontal, Frame1);
   hsbBet->setObjectName("hsbBet");
@@ -107,6 +114,9 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   hsbBet->setRange(0, 100);
   hsbBet->setPageStep(10);
   hsbBet->setAccessibleName(QStringLiteral("Your Bet"));
+  // Reached by Tab, where the arrows and Page Up and Down move it as its arrows and trough do;
+  // a click leaves the focus where it was.
+  hsbBet->setFocusPolicy(Qt::TabFocus);
   hsbBet->hide();
   // The value shows while the thumb is dragged too, not only when it is let go.
   connect(hsbBet, &QScrollBar::valueChanged, lblBet, [this](int bet) {
@@ -145,6 +155,8 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     card->hide();
     shpBack[std::size_t(slot)] = card;
   }
+  // The middle card is the board's cell; the open cards are named by what they show.
+  ui::markDecoration(shpBack[0]);
 
   const CardFaceLook small{.borderWidth = 1,
                            .rankTw = {0, 90, 975, 500},
@@ -156,8 +168,10 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     CardFace* card = new CardFace(this, QStringLiteral("Image1%1").arg(i),
                                   {titleLefts[i], 120, 975, 1215}, small);
     card->showFace(QStringLiteral("A"), titleSuits[i]);
+    ui::markDecoration(card);
     Image1[std::size_t(i)] = card;
   }
+  setKeyPreview(true);
 }
 
 void frmAcey::onLoad() {
@@ -168,7 +182,43 @@ void frmAcey::onLoad() {
 
 void frmAcey::changeEvent(QEvent* event) {
   GameWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) cmdNew->setFocus();
+  // Mid-game the focus stays where the player left it: on the board, the bet or a button.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !GameRunning())
+    cmdNew->setFocus();
+}
+
+bool frmAcey::KeyPreview(QKeyEvent* event) {
+  if (event->modifiers() != Qt::NoModifier) return false;
+  const int key = event->key();
+  // Enter deals as Space does, once the button has the focus.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cmdDeal->hasFocus()) {
+    if (!event->isAutoRepeat()) cmdDeal->click();
+    return true;
+  }
+  if (!hsbBet->hasFocus()) return false;
+  // The bet bar's keys go the way its arrows and trough do, more to the right: the toolkit's
+  // own run the other way on a scroll bar (and its wheel stays as it is).
+  QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      action = QAbstractSlider::SliderSingleStepAdd;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      action = QAbstractSlider::SliderSingleStepSub;
+      break;
+    case Qt::Key_PageUp:
+      action = QAbstractSlider::SliderPageStepAdd;
+      break;
+    case Qt::Key_PageDown:
+      action = QAbstractSlider::SliderPageStepSub;
+      break;
+    default:
+      return false;
+  }
+  hsbBet->triggerAction(action);
+  return true;
 }
 
 void frmAcey::onNewGame() {
@@ -183,6 +233,9 @@ void frmAcey::onNewGame() {
 }
 
 void frmAcey::DealHand() {
+  // Dealt by a key, the next bet is played from the board, not from the button after Deal.
+  if (cmdDeal->hasFocus() && boardCursor() && boardCursor()->focusPolicy() != Qt::NoFocus)
+    boardCursor()->setFocus(Qt::OtherFocusReason);
   cmdDeal->hide();
   ShowCard(game_.LowCard(), 1);
   ShowCard(game_.HighCard(), 2);
@@ -198,6 +251,11 @@ void frmAcey::DealHand() {
 void frmAcey::ShowCard(int card, int slot) {
   CardFace* face = shpBack[std::size_t(slot)];
   face->showFace(QString::fromStdString(AceyFace(card)), suitOf(card));
+  if (slot != 0) {
+    face->setAccessibleName(
+        (slot == 1 ? QStringLiteral("Left card, ") : QStringLiteral("Right card, ")) +
+        CardFace::cardName(face->rank(), face->suit()).toLower());
+  }
   face->show();
   face->repaint();
 }
@@ -246,6 +304,19 @@ void frmAcey::onEndGame() {
   setMessage(text);
   describeTable();
   cmdNew->setFocus();
+}
+
+std::vector<app::BoardCell> frmAcey::boardCells() const {
+  const CardFace* middle = shpBack[0];
+  if (middle->isHidden()) return {};
+  return {{.placeTw = kMiddleTw,
+           .name = QStringLiteral("Middle card, ") +
+                   (middle->faceUp() ? CardFace::cardName(middle->rank(), middle->suit()).toLower()
+                                     : QStringLiteral("face down"))}};
+}
+
+void frmAcey::activateCell(int /*index*/, bool /*other*/) {
+  MouseDownTw(kMiddleTw.center().x(), kMiddleTw.center().y());
 }
 
 void frmAcey::describeTable() {

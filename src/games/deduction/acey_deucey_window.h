@@ -47,6 +47,9 @@ class frmAcey : public app::GameWindow {
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
   void changeEvent(QEvent* event) override;
+  bool KeyPreview(QKeyEvent* event) override;
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void SettleBet();

@@ -349,32 +349,58 @@ void frmCode::paintEvent(QPaintEvent*) {
 }
 
 void frmCode::describeBoard() {
-  // Each row entered so far with the counts it earned, then the code once it is shown.
+  // Each row entered so far with the counts it earned, then the code once it is shown. Each
+  // row on show is named by the same words, so that a screen reader can go through them.
   QStringList rows;
   const int positions = game_.Positions();
-  for (int row = 1; dealt_ && row <= Codebreaker::kRows; ++row) {
+  for (int row = 1; row <= Codebreaker::kRows; ++row) {
     QStringList pegs;
-    for (int pos = 1; pos <= positions; ++pos) {
+    for (int pos = 1; dealt_ && pos <= positions; ++pos) {
       if (const int colour = game_.Guess(row, pos); colour != 0) pegs << colourName(colour);
     }
-    if (pegs.isEmpty()) continue;
-    QString line = QStringLiteral("Row %1: %2").arg(row).arg(pegs.join(QStringLiteral(", ")));
-    if (game_.Scored(row)) {
+    QString line =
+        QStringLiteral("Row %1: %2")
+            .arg(row)
+            .arg(pegs.isEmpty() ? QStringLiteral("empty") : pegs.join(QStringLiteral(", ")));
+    if (dealt_ && game_.Scored(row)) {
       const CodeScore counts = game_.Counts(row);
       line += QStringLiteral(": %1|%2, %1 in the right place, %2 of a right colour elsewhere")
                   .arg(counts.exact)
                   .arg(counts.colourOnly);
     }
-    rows << line;
+    shpGuess[std::size_t(row)]->setAccessibleName(line);
+    if (!pegs.isEmpty()) rows << line;
   }
   if (codeShown_) {
     QStringList code;
     for (int pos = 1; pos <= positions; ++pos) code << colourName(game_.HiddenCode(pos));
     rows << QStringLiteral("Solution: %1").arg(code.join(QStringLiteral(", ")));
+    shpGuess[Codebreaker::kRows + 1]->setAccessibleName(rows.last());
   } else {
     rows << QStringLiteral("Solution: hidden");
+    // The cover over the code speaks for it.
+    shpGuess[Codebreaker::kRows + 1]->setAccessibleName({});
   }
   setAccessibleDescription(rows.join(QStringLiteral("; ")));
+}
+
+std::vector<app::BoardCell> frmCode::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (int i = 1; i <= Codebreaker::kColors; ++i) {
+    const ui::Label* box = lblColor[std::size_t(i)];
+    if (box->isHidden()) continue;
+    const QRect place(box->mapTo(this, QPoint(0, 0)), box->size());
+    cells.push_back(
+        {.placeTw = QRect(ui::twips(place.x()), ui::twips(place.y()), ui::twips(place.width()),
+                          ui::twips(place.height())),
+         .name = QStringLiteral("%1, key %2").arg(colourName(i)).arg(QChar(pegColour(i).key))});
+  }
+  return cells;
+}
+
+void frmCode::activateCell(int index, bool /*other*/) {
+  // The boxes on show are the first colours, in order.
+  static_cast<ColorBox*>(lblColor[std::size_t(index + 1)])->onClick();
 }
 
 }  // namespace games

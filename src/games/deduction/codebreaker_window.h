@@ -41,6 +41,8 @@ class frmCode : public app::GameWindow {
   void onEndGame() override;
   bool KeyPreview(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   void DrawGuessPeg(QPainter& p, int row, int pos, int colour) const;

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "games/cards/card_face.h"
 #include "games/memory/concentration_options.h"
+#include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
 #include "ui/fonts.h"
@@ -79,7 +80,8 @@ frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const ui::LabelLook title{.back = kBackground,
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
                             .alignment = Qt::AlignHCenter};
-  ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
+  ui::Label* lblP1 =
+      ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
   lblP2 = ui::fixedLabel(this, "lblP2", {1920, 4320, 1335, 735}, {}, title);
   const ui::LabelLook count{.back = Qt::white,
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
@@ -87,10 +89,15 @@ frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                             .border = true};
   lblMatch[1] = ui::fixedLabel(this, "lblMatch1", {480, 5040, 1095, 375}, "0", count);
   lblMatch[2] = ui::fixedLabel(this, "lblMatch2", {2040, 5040, 1095, 375}, "0", count);
+  // Read as "Player 1 Matches: 3", "Guesses: 12".
+  lblMatch[1]->setCaption(lblP1);
+  lblMatch[2]->setCaption(lblP2);
   for (int s : {1, 2}) {
     shpCard[std::size_t(s)] =
         new CardFace(this, QStringLiteral("shpCard%1").arg(s), {120, 120, 975, 975}, {});
     shpCard[std::size_t(s)]->hide();
+    // The board's cells say which cards lie face up.
+    ui::markDecoration(shpCard[std::size_t(s)]);
   }
 }
 
@@ -109,9 +116,6 @@ void frmConc::onLoad() {
 void frmConc::showTitles() {
   const bool two = Settings.ConcPlayers == 2;
   lblP2->setText(two ? QStringLiteral("Player 2 Matches") : QStringLiteral("\rGuesses"));
-  lblMatch[1]->setAccessibleName(QStringLiteral("Player 1 Matches"));
-  lblMatch[2]->setAccessibleName(two ? QStringLiteral("Player 2 Matches")
-                                     : QStringLiteral("Guesses"));
 }
 
 QString frmConc::playerLine() const {
@@ -183,11 +187,16 @@ void frmConc::MouseDownTw(int xTw, int yTw) {
   setMessage(two ? playerLine() + QStringLiteral("\rPick Again") : QStringLiteral("\rPick A Card"));
 }
 
+QRect frmConc::cardPlaceTw(int p) const {
+  return {table_.LeftTw(p), table_.TopTw(p), int(std::lround(table_.cardWidth)),
+          ConcTable::kCardHeight};
+}
+
 void frmConc::ShowFace(int p, int s) {
   CardFace* face = shpCard[std::size_t(s)];
   const ConcCard card = game_.CardAt(p);
-  face->setGeometry(ui::rectTw(table_.LeftTw(p), table_.TopTw(p),
-                               int(std::lround(table_.cardWidth)), ConcTable::kCardHeight));
+  const QRect place = cardPlaceTw(p);
+  face->setGeometry(ui::rectTw(place.x(), place.y(), place.width(), place.height()));
   face->showFace(rankText(card.rank), Suit(card.suit));
   face->show();
   face->raise();
@@ -244,6 +253,30 @@ void frmConc::describeTable() {
   QString text = QStringLiteral("%1 cards face down").arg(down);
   if (!up.isEmpty()) text += QStringLiteral("; face up: ") + up.join(QStringLiteral(", "));
   setAccessibleDescription(text);
+}
+
+QString frmConc::cardContents(int p) const {
+  // A face stays up a moment after its pair has left the table: what shows is what is read.
+  for (int s : {1, 2}) {
+    const CardFace* face = shpCard[std::size_t(s)];
+    if (face->isVisibleTo(this) && game_.Picked(s) == p)
+      return CardFace::cardName(face->rank(), face->suit()).toLower();
+  }
+  return game_.CardThere(p) ? QStringLiteral("face down") : QStringLiteral("taken");
+}
+
+std::vector<app::BoardCell> frmConc::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (int p = 1; p <= game_.Cards(); ++p) {
+    cells.push_back({.placeTw = cardPlaceTw(p),
+                     .name = QStringLiteral("Card %1, %2").arg(p).arg(cardContents(p))});
+  }
+  return cells;
+}
+
+void frmConc::activateCell(int index, bool /*other*/) {
+  const QRect place = cardPlaceTw(index + 1);
+  MouseDownTw(place.center().x(), place.center().y());
 }
 
 }  // namespace games

@@ -39,9 +39,13 @@ class frmConc : public app::GameWindow {
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
   void paintEvent(QPaintEvent* event) override;
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
 
  private:
   QString playerLine() const;
+  QRect cardPlaceTw(int p) const;
+  QString cardContents(int p) const;
   void showTitles();
   void describeTable();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/simon_says_window.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/settings.h"
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
+#include "ui/accessibility.h"
 #include "ui/colour_letter.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
@@ -82,9 +84,11 @@ frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                             .alignment = Qt::AlignHCenter};
   ui::LabelLook allTime = score;
   allTime.fore = vbColor(0x00C00000);
-  ui::fixedLabel(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
-  ui::fixedLabel(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
-  ui::fixedLabel(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
+  ui::Label* scoreTitle = ui::fixedLabel(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
+  ui::Label* bestTitle =
+      ui::fixedLabel(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
+  ui::Label* allTimeTitle =
+      ui::fixedLabel(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
 
   const ui::LabelLook number{.back = Qt::white,
                              .fore = Qt::black,
@@ -97,13 +101,18 @@ frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {7320, 3000, 735, 375}, {}, number);
   lblName[2] = ui::fixedLabel(this, "lblName2", {5400, 3840, 1815, 375}, {}, holder);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {7320, 3840, 735, 375}, {}, number);
-  lblScore[0]->setAccessibleName(QStringLiteral("Score"));
-  lblScore[1]->setAccessibleName(QStringLiteral("Best Score"));
-  lblScore[2]->setAccessibleName(QStringLiteral("All-Time Best"));
+  // Each best is read with its title, the holder's name as well as the score: "Best Score: 12".
+  lblScore[0]->setCaption(scoreTitle);
+  lblName[1]->setCaption(bestTitle);
+  lblScore[1]->setCaption(bestTitle);
+  lblName[2]->setCaption(allTimeTitle);
+  lblScore[2]->setCaption(allTimeTitle);
 
   for (int k = 1; k <= SimonSays::kBoxes; ++k) {
     auto* box = new SimonBox(k, this);
     box->hide();
+    // Screen readers meet the boxes as the board's cells.
+    ui::markDecoration(box);
     connect(box, &SimonBox::clicked, this, &frmSimon::BoxClicked);
     picHidden[std::size_t(k)] = box;
   }
@@ -115,9 +124,10 @@ frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   cmdSee->setDefault(true);
   cmdSee->hide();
   connect(cmdSee, &QPushButton::clicked, this, &frmSimon::SeePattern);
-  // The default button: Enter presses it while it is on show.
+  // The default button: Enter presses it while it is on show, and only then, so that the
+  // rest of the time Enter presses the box under the board's cursor.
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    new QShortcut(QKeySequence(key), this, this, [this] {
+    new QShortcut(QKeySequence(key), cmdSee, this, [this] {
       if (!cmdSee->isHidden()) cmdSee->click();
     });
   }
@@ -195,6 +205,9 @@ void frmSimon::FlashBox(int k) {
 }
 
 void frmSimon::SeePattern() {
+  // The pattern is repeated on the board: a player who pressed the button by its key goes on
+  // there, not on the control after it.
+  if (cmdSee->hasFocus() && boardCursor()) boardCursor()->setFocus(Qt::OtherFocusReason);
   cmdSee->hide();
   showMessageNow({});
   if (game_.Full()) {
@@ -231,6 +244,39 @@ void frmSimon::BoxClicked(int k) {
       EndGame();
       return;
   }
+}
+
+std::vector<app::BoardCell> frmSimon::boardCells() const {
+  std::vector<app::BoardCell> cells;
+  for (int k = 1; k <= SimonSays::kBoxes; ++k) {
+    const SimonBox* box = picHidden[std::size_t(k)];
+    if (box->isHidden()) continue;
+    const QRect place = box->geometry();
+    // The colour, shape or picture that tells this box from the others.
+    const QString item = box->accessibleDescription().toLower();
+    cells.push_back({.placeTw = QRect(ui::twips(place.x()), ui::twips(place.y()),
+                                      ui::twips(place.width()), ui::twips(place.height())),
+                     .name = item.isEmpty() ? QStringLiteral("Box %1").arg(k)
+                                            : QStringLiteral("Box %1, %2").arg(k).arg(item)});
+  }
+  return cells;
+}
+
+void frmSimon::activateCell(int index, bool /*other*/) {
+  BoxClicked(index + 1);
+}
+
+void frmSimon::keyPressEvent(QKeyEvent* event) {
+  // The digits press the boxes directly, 1 to as many as are on show.
+  const int k = event->key() - Qt::Key_0;
+  const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+  if (plain && k >= 1 && k <= SimonSays::kBoxes && !picHidden[std::size_t(k)]->isHidden()) {
+    if (event->isAutoRepeat()) return;
+    if (boardCursor()) boardCursor()->setCurrent(k - 1);
+    BoxClicked(k);
+    return;
+  }
+  GameWindow::keyPressEvent(event);
 }
 
 void frmSimon::onEndGame() {

@@ -35,6 +35,9 @@ class frmSimon : public app::GameWindow {
   void onLoad() override;
   void onNewGame() override;
   void onEndGame() override;
+  std::vector<app::BoardCell> boardCells() const override;
+  void activateCell(int index, bool other) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SeePattern();

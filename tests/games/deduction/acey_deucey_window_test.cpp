@@ -150,6 +150,49 @@ TEST_F(AceyWindow, WinsAndLossesWithAndWithoutABet) {
   }
 }
 
+TEST_F(AceyWindow, AHandPlaysByKeysAsByTheMouse) {
+  open();
+  EXPECT_EQ(window->boardCursor()->cellCount(), 0) << "no card before New Game";
+  start({k5, k9, k7});
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board) << "the middle card, not Help or Stop";
+  ASSERT_EQ(board->cellCount(), 1);
+  EXPECT_EQ(board->cellName(0), "Middle card, face down");
+
+  // Tab reaches the bet, whose arrows and trough the keys work.
+  QTest::keyClick(board, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->hsbBet);
+  for (const Qt::Key key :
+       {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
+    QTest::keyClick(window->hsbBet, key);
+  EXPECT_EQ(window->lblBet->text(), "10");
+
+  QTest::keyClick(window->hsbBet, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  random.push(0.1);
+  random.push(0.0);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(faces(), "5 7 9");
+  EXPECT_EQ(board->cellName(0), "Middle card, 7 of hearts");
+  EXPECT_EQ(window->lblScore->text(), "110");
+  const QStringList byKeys = fake.log;
+
+  // Enter on Deal New Cards deals, and the next bet is played from the board again.
+  ASSERT_EQ(QApplication::focusWidget(), window->cmdDeal);
+  QTest::keyClick(window->cmdDeal, Qt::Key_Return);
+  EXPECT_EQ(faces(), "2 ? 3");
+  EXPECT_EQ(window->lblCards->text(), "46");
+  EXPECT_EQ(QApplication::focusWidget(), board);
+  EXPECT_EQ(board->cellName(0), "Middle card, face down");
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+
+  start({k5, k9, k7});
+  settle(10, {0.1, 0.0});
+  EXPECT_EQ(fake.log, byKeys);
+}
+
 TEST_F(AceyWindow, TheBetLabelFollowsTheThumbAndTheLimitFollowsTheScore) {
   start({k5, k9, k7});
   window->hsbBet->setSliderDown(true);

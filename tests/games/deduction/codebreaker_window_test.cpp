@@ -175,6 +175,49 @@ TEST_F(CodeWindow, KeysAndClicksEnterPegsOnlyOfTheColoursInPlay) {
   EXPECT_EQ(row(1), "QQ..");
 }
 
+TEST_F(CodeWindow, TheArrowsGoOverTheColourBoxesAndEnterPutsAPegAsAClickDoes) {
+  start(4, 6, 1, {0.0, 0.2, 0.4, 0.5});
+  ASSERT_EQ(code(), "RYBG");
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board);
+  ASSERT_EQ(board->cellCount(), 6) << "the colours in play";
+  EXPECT_EQ(board->cellName(0), "Red, key R");
+  EXPECT_EQ(board->cellName(5), "Purple, key P");
+  struct Step {
+    Qt::Key key;
+    int colour;  // under the cursor after the key
+  };
+  // Red to Green down the first column, White and Purple beside Red and Yellow.
+  const Step steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Right, 6}, {Qt::Key_Left, 2},
+                        {Qt::Key_Up, 1},   {Qt::Key_Up, 4},    {Qt::Key_End, 6},
+                        {Qt::Key_Up, 5},   {Qt::Key_Home, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current() + 1, step.colour) << QTest::toString(step.key);
+  }
+
+  QTest::keyClick(board, Qt::Key_Return);
+  QTest::keyClick(board, Qt::Key_Down);
+  QTest::keyClick(board, Qt::Key_Space);
+  EXPECT_EQ(row(1), "RY..");
+  EXPECT_EQ(window->shpGuess[1]->accessibleName(), "Row 1: Red, Yellow");
+  QTest::keyClick(board, Qt::Key_Down);
+  QTest::keyClick(board, Qt::Key_Return);
+  QTest::keyClick(board, Qt::Key_Down);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_FALSE(window->GameRunning()) << "solved";
+  EXPECT_TRUE(
+      window->shpGuess[1]->accessibleName().startsWith("Row 1: Red, Yellow, Blue, Green: 4|0"));
+  EXPECT_EQ(window->shpGuess[21]->accessibleName(), "Solution: Red, Yellow, Blue, Green");
+  const QStringList byKeys = fake.log;
+
+  start(4, 6, 1, {0.0, 0.2, 0.4, 0.5});
+  for (int i : {1, 2, 3, 4}) QTest::mouseClick(window->lblColor[std::size_t(i)], Qt::LeftButton);
+  EXPECT_EQ(fake.log, byKeys);
+}
+
 TEST_F(CodeWindow, EraseEmptiesTheOpenRowWithoutASliverOfAPeg) {
   open();
   EXPECT_FALSE(window->cmdErase->isEnabled()) << "no game yet";

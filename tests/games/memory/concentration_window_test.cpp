@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QPointer>
@@ -152,6 +153,57 @@ TEST_F(ConcWindow, AMissShowsForOneSecondThenTurnsBothBack) {
   EXPECT_EQ(seenAt(5), "back");
   EXPECT_EQ(window->lblMatch[1]->text(), "0");
   EXPECT_EQ(window->lblMatch[2]->text(), "2") << "two guesses";
+}
+
+TEST_F(ConcWindow, TheArrowsGoOverTheCardsAndEnterPicksAsAClickDoes) {
+  start(16, 1);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board) << "the board, not Help or Stop";
+  ASSERT_EQ(board->cellCount(), 16);
+  struct Step {
+    Qt::Key key;
+    int card;  // under the cursor after the key
+  };
+  // Thirteen cards to a row: 14 lies under 1, and the second row is three cards long.
+  const Step steps[] = {{Qt::Key_Down, 14}, {Qt::Key_Right, 15}, {Qt::Key_End, 16},
+                        {Qt::Key_Left, 15}, {Qt::Key_Up, 2},     {Qt::Key_Home, 1},
+                        {Qt::Key_Left, 13}, {Qt::Key_Right, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current() + 1, step.card) << QTest::toString(step.key);
+  }
+
+  // Cards 3 and 1 miss, then 1 and 2 pair (the ranks lie 1 1 2 2 ..).
+  auto names = [&] {
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << board->cellName(i);
+    return shown;
+  };
+  QTest::keyClick(board, Qt::Key_Right);
+  QTest::keyClick(board, Qt::Key_Right);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(names(), QStringList({"Card 1, face down", "Card 2, face down", "Card 3, 2 of spades",
+                                  "Card 4, face down"}));
+  QTest::keyClick(board, Qt::Key_Home);
+  QTest::keyClick(board, Qt::Key_Space);
+  EXPECT_EQ(board->cellName(0), "Card 1, face down") << "back down after the miss";
+  QTest::keyClick(board, Qt::Key_Space);
+  EXPECT_EQ(board->cellName(0), "Card 1, ace of spades");
+  QTest::keyClick(board, Qt::Key_Right);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(names(), QStringList({"Card 1, taken", "Card 2, taken", "Card 3, face down",
+                                  "Card 4, face down"}));
+  const QStringList byKeys = fake.log;
+  const QString guesses = window->lblMatch[2]->text();
+
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  start(16, 1);
+  for (int p : {3, 1, 1, 2}) click(p);
+  EXPECT_EQ(fake.log, byKeys);
+  EXPECT_EQ(window->lblMatch[2]->text(), guesses);
+  EXPECT_EQ(window->lblMatch[2]->text(), "4");
 }
 
 TEST_F(ConcWindow, MessagesAndCountsFollowEveryPickForOneAndTwoPlayers) {

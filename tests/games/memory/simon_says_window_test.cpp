@@ -167,6 +167,65 @@ TEST_F(SimonWindow, ARoundShowsThePatternWithItsSoundsAndTakesItsRepetition) {
   EXPECT_TRUE(window->GameRunning());
 }
 
+TEST_F(SimonWindow, TheArrowsAndTheDigitsPressTheBoxesAsClicksDo) {
+  start(4);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  ASSERT_EQ(QApplication::focusWidget(), board) << "the boxes, not Help or Stop";
+  ASSERT_EQ(board->cellCount(), 4);
+  EXPECT_EQ(board->cellName(0), "Box 1, tall rectangle");
+  EXPECT_EQ(board->cellName(2), "Box 3, circle");
+  struct Step {
+    Qt::Key key;
+    int box;  // under the cursor after the key
+  };
+  // Three boxes to a row: 4 lies under 1.
+  const Step steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 1},
+                        {Qt::Key_Down, 4},  {Qt::Key_Down, 1},  {Qt::Key_End, 4}};
+  for (const Step& step : steps) {
+    QTest::keyClick(board, step.key);
+    EXPECT_EQ(board->current() + 1, step.box) << QTest::toString(step.key);
+  }
+
+  // Enter presses See Pattern while it shows, then the box under the cursor.
+  random.push(2.5 / 4);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_TRUE(window->cmdSee->isHidden());
+  EXPECT_EQ(fake.log, flash(3));
+  clearLogs();
+  QTest::keyClick(board, Qt::Key_Up);
+  QTest::keyClick(board, Qt::Key_Left);
+  QTest::keyClick(board, Qt::Key_Return);
+  EXPECT_EQ(window->lblScore[0]->text(), "1");
+  const QStringList byArrows = fake.log;
+
+  random.push(1.5 / 4);
+  QTest::keyClick(board, Qt::Key_Return);
+  clearLogs();
+  QTest::keyClick(board, Qt::Key_5);
+  EXPECT_TRUE(fake.log.isEmpty()) << "no fifth box on show";
+  QTest::keyClick(board, Qt::Key_3);
+  EXPECT_EQ(board->current() + 1, 3);
+  QTest::keyClick(board, Qt::Key_2);
+  EXPECT_EQ(board->current() + 1, 2);
+  EXPECT_EQ(window->lblScore[0]->text(), "2");
+  const QStringList byDigits = fake.log;
+
+  answerBest("Kay");
+  QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+  start(4);
+  see(3);
+  clearLogs();
+  click(3);
+  EXPECT_EQ(fake.log, byArrows);
+  see(2);
+  clearLogs();
+  click(3);
+  click(2);
+  EXPECT_EQ(fake.log, byDigits);
+}
+
 TEST_F(SimonWindow, AWrongBoxReplaysThePatternAndEndsTheGame) {
   start(3);
   see(3);
