@@ -14,13 +14,23 @@ on_display() {
   export SDL_AUDIODRIVER=dummy
 }
 
+# Ends the programs given and waits until they have: a program asked to end writes its
+# settings file on the way out, and its folder must not be removed under it meanwhile.
+end_programs() {  # PID...
+  local p
+  for p in "$@"; do kill "$p" 2>/dev/null || true; done
+  for p in "$@"; do
+    while kill -0 "$p" 2>/dev/null; do sleep 0.05; done
+  done
+}
+
 # A temporary program folder $work holding PROGRAM as NAME (trovalo unless given) and what the
 # build puts beside it (sounds, help, pictures); a program the script starts with its id in
 # $pid is ended, and the folder removed, at exit.
 program_folder() {  # PROGRAM [NAME]
   work=$(mktemp -d)
   pid=
-  trap 'if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  trap 'if [[ -n "$pid" ]]; then end_programs "$pid"; fi; rm -rf "$work"' EXIT
   find "$(dirname "$1")" -maxdepth 1 -type f \
     \( -name '*.wav' -o -name '*.hlp' -o -name '*.svg' -o -name '*.wmf' \) -exec cp {} "$work/" \;
   cp "$1" "$work/${2:-trovalo}"

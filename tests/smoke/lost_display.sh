@@ -17,7 +17,7 @@ export SDL_AUDIODRIVER=dummy
 # A display of its own, on the first free number, that this script can end.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+trap 'kill "$server" 2>/dev/null || true; if [[ -n "$pid" ]]; then end_programs "$pid"; fi; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
   sleep 0.1

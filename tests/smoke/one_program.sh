@@ -12,7 +12,7 @@ on_display "$@"
 program_folder "$program"
 other=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work" "$other"' EXIT
+trap 'end_programs "${pids[@]}"; rm -rf "$work" "$other"' EXIT
 cp "$program" "$other/trovalo"
 
 menus() { { xdotool search --onlyvisible --name '^Trovalo, Version 5.0$' 2>/dev/null || true; } | wc -l; }
