@@ -26,17 +26,6 @@ shot stopped
 # "Blocks to Add", End choosing the most a turn may add and Home one, by turns (near the end the
 # most is more than is left, and is refused). Once the game is over the keys go to New Game,
 # where Enter would start another: the keys stop when the Stop button reads Exit.
-# Waits until the window has stood still for longer than the computer's pause: the move and
-# its answer are done.
-settle() {
-  local before now
-  before=$(import -window "$wid" png:- 2>/dev/null | md5sum)
-  while sleep 1.6; do
-    now=$(import -window "$wid" png:- 2>/dev/null | md5sum)
-    [[ "$now" == "$before" ]] && return
-    before=$now
-  done
-}
 stop_face() { import -window "$wid" -crop 53x17+386+280 png:- 2>/dev/null | md5sum; }
 key alt+n
 settle # the computer may open the game

@@ -40,3 +40,15 @@ click_tw() {  # x y
   xdotool mousemove --window "$wid" $(($1 / 15)) $(($2 / 15)) click 1
   sleep 0.3
 }
+
+# Waits until the game window has stood still for longer than the computer's pause: a move
+# and its answer are done.
+settle() {
+  local before now
+  before=$(import -window "$wid" png:- 2>/dev/null | md5sum)
+  while sleep 1.6; do
+    now=$(import -window "$wid" png:- 2>/dev/null | md5sum)
+    [[ "$now" == "$before" ]] && return
+    before=$now
+  done
+}
