@@ -253,6 +253,9 @@ void frmConc::describeTable() {
   QString text = QStringLiteral("%1 cards face down").arg(down);
   if (!up.isEmpty()) text += QStringLiteral("; face up: ") + up.join(QStringLiteral(", "));
   setAccessibleDescription(text);
+  // The second card of a turn shows for a moment with no new message: its place must be read
+  // as that card while it is up, or a player by ear never learns it.
+  boardChanged();
 }
 
 QString frmConc::cardContents(int p) const {

@@ -13,12 +13,15 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <map>
 #include <tuple>
+#include <vector>
 
 #include "app/settings.h"
 #include "games/cards/card_face.h"
 #include "games/memory/concentration_options.h"
 #include "support/game_window_fixture.h"
+#include "support/mouse_watch.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
 #include "ui/palette.h"
@@ -34,16 +37,16 @@ const QColor kBackground = ui::vbColor(0x00FFC0FF);
 
 class ConcWindow : public testing_support::GameWindowTest {
  protected:
-  // New Game with `cards` dealt in pack order (position p holds card p: ranks 1 1 2 2 ..),
-  // red backs with rising hatch; the log starts empty.
-  void start(int cards, int players) {
+  // New Game with `cards` dealt in pack order (position p holds card p: ranks 1 1 2 2 ..), or
+  // with the cards of `deal` first, red backs with rising hatch; the log starts empty.
+  void start(int cards, int players, const std::vector<int>& deal = {}) {
     app::Settings.ConcCards = std::int16_t(cards);
     app::Settings.ConcPlayers = std::int16_t(players);
     if (!window) {
       window = open<frmConc>(games::kConcentrationGame);
       window->useRandom(random);
     }
-    testing_support::pushShuffle(random, cards, {});
+    testing_support::pushShuffle(random, cards, deal);
     random.push(0);
     random.push(0);
     QTest::mouseClick(window->cmdNew, Qt::LeftButton);
@@ -143,10 +146,12 @@ TEST_F(ConcWindow, AMissShowsForOneSecondThenTurnsBothBack) {
   fake.onWait = [&](double) {
     shown << QStringLiteral("%1 %2").arg(window->shpCard[1]->rank(), window->shpCard[2]->rank());
     shown << QString::number(window->shpCard[2]->isVisible());
+    // Read as it shows, so that a player by ear learns the card before it turns back.
+    shown << window->boardCursor()->cellName(0);
   };
   click(1);
   EXPECT_EQ(fake.log, QStringList({"sound boing.wav", "wait 1"}));
-  EXPECT_EQ(shown, QStringList({"3 A", "1"}));
+  EXPECT_EQ(shown, QStringList({"3 A", "1", "Card 1, ace of spades"}));
   EXPECT_FALSE(window->shpCard[1]->isVisible());
   EXPECT_FALSE(window->shpCard[2]->isVisible());
   EXPECT_EQ(seenAt(1), "back");
@@ -204,6 +209,70 @@ TEST_F(ConcWindow, TheArrowsGoOverTheCardsAndEnterPicksAsAClickDoes) {
   EXPECT_EQ(fake.log, byKeys);
   EXPECT_EQ(window->lblMatch[2]->text(), guesses);
   EXPECT_EQ(window->lblMatch[2]->text(), "4");
+}
+
+TEST_F(ConcWindow, AWholeGameIsPlayedByKeysAloneReadingTheCardsAsTheyTurnUp) {
+  struct Case {
+    int cards, players;
+    std::vector<int> deal;  // ranks 2 3 1 3 1 2 for the six: two misses before the pairs
+    const char* ended;
+    const char* counts;
+  };
+  const Case cases[] = {
+      {2, 1, {}, "\rGame Over", "1 2"},
+      {6, 2, {3, 5, 1, 6, 2, 4}, "Game Over\rPlayer 1 Wins!", "3 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ended);
+    start(c.cards, c.players, c.deal);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    app::BoardCursor* board = window->boardCursor();
+    ASSERT_EQ(QApplication::focusWidget(), board);
+    const testing_support::MouseWatch mice;
+
+    // A player who remembers the rank of every card the board has named face up.
+    std::map<int, QString> rankAt;  // by place (0-based)
+    auto look = [&] {
+      for (int i = 0; i < board->cellCount(); ++i) {
+        const QString what = board->cellName(i).section(", ", 1);
+        if (what != "face down" && what != "taken") rankAt[i] = what.section(' ', 0, 0);
+      }
+    };
+    fake.onWait = [&](double) { look(); };  // both faces are up while the turn's sound plays
+    auto down = [&](int i) { return board->cellName(i).endsWith(", face down"); };
+    auto pick = [&](int place) {
+      QTest::keyClick(board, Qt::Key_Home);
+      for (int i = 0; i < place % 13; ++i) QTest::keyClick(board, Qt::Key_Right);
+      EXPECT_EQ(board->current(), place);
+      QTest::keyClick(board, place % 2 ? Qt::Key_Space : Qt::Key_Return);
+      look();
+    };
+    // A place still face down: one known to hold `rank` (any unknown one if empty), not `but`.
+    auto find = [&](const QString& rank, int but) {
+      for (int i = 0; i < board->cellCount(); ++i) {
+        if (i != but && down(i) &&
+            (rank.isEmpty() ? !rankAt.count(i) : rankAt.count(i) && rankAt[i] == rank))
+          return i;
+      }
+      return -1;
+    };
+    for (int turn = 0; window->GameRunning() && turn < c.cards * 2; ++turn) {
+      int first = -1;
+      for (const auto& [place, rank] : rankAt) {
+        if (first < 0 && down(place) && find(rank, place) >= 0) first = place;
+      }
+      if (first < 0) first = find({}, -1);
+      pick(first);
+      const int second = find(rankAt[first], first);
+      pick(second >= 0 ? second : find({}, first));
+    }
+    fake.onWait = nullptr;
+    EXPECT_FALSE(window->GameRunning());
+    EXPECT_EQ(message(), c.ended);
+    EXPECT_EQ(window->lblMatch[1]->text() + " " + window->lblMatch[2]->text(), c.counts);
+    EXPECT_EQ(mice.clicks(), 0);
+  }
 }
 
 TEST_F(ConcWindow, MessagesAndCountsFollowEveryPickForOneAndTwoPlayers) {

@@ -20,6 +20,7 @@
 #include "games/memory/simon_best_dialog.h"
 #include "games/memory/simon_options.h"
 #include "support/game_window_fixture.h"
+#include "support/mouse_watch.h"
 #include "support/pixels.h"
 #include "ui/controls/label.h"
 #include "ui/controls/spin_button.h"
@@ -224,6 +225,44 @@ TEST_F(SimonWindow, TheArrowsAndTheDigitsPressTheBoxesAsClicksDo) {
   click(3);
   click(2);
   EXPECT_EQ(fake.log, byDigits);
+}
+
+TEST_F(SimonWindow, AGameIsPlayedByKeysAloneToItsEndAndTheBestTakesATypedName) {
+  start(3);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  const testing_support::MouseWatch mice;
+  // Rounds repeated by the digits and by the arrows and Enter in turn; the pattern grows by
+  // 2, 3, 1, 3, and the fourth round goes wrong at its first box.
+  const int grows[] = {2, 3, 1, 3};
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_FALSE(window->cmdSee->isHidden());
+    random.push((grows[round - 1] - 0.5) / 3);
+    QTest::keyClick(board, Qt::Key_Return);  // See Pattern
+    ASSERT_EQ(window->game().PatternLength(), round);
+    if (round == 4) answerBest("Kay");
+    for (int i = 1; i <= round && window->GameRunning(); ++i) {
+      const int box = round == 4 ? 1 : window->game().Pattern(i);
+      if (round % 2) {
+        QTest::keyClick(board, Qt::Key(Qt::Key_0 + box));
+      } else {
+        QTest::keyClick(board, Qt::Key_Home);
+        while (board->current() + 1 != box) QTest::keyClick(board, Qt::Key_Right);
+        QTest::keyClick(board, i % 2 ? Qt::Key_Return : Qt::Key_Space);
+      }
+    }
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window->GameRunning());
+  EXPECT_EQ(window->lblMessage->text(), "\rGame Over");
+  EXPECT_EQ(window->lblScore[0]->text(), "3");
+  EXPECT_EQ(asked,
+            "Congratulations!\rYou have a new high score\rfor the 3 object game.\rType Your Name");
+  EXPECT_EQ(bests(), QStringList({"KAY", "3", "KAY", "3"}));
+  EXPECT_EQ(app::Settings.SimonAllTimeBest[3], 3);
+  EXPECT_EQ(mice.clicks(), 0);
 }
 
 TEST_F(SimonWindow, AWrongBoxReplaysThePatternAndEndsTheGame) {

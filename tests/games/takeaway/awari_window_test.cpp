@@ -15,6 +15,7 @@
 
 #include "app/settings.h"
 #include "support/game_window_fixture.h"
+#include "support/mouse_watch.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
 #include "ui/controls/svg_picture.h"
@@ -229,6 +230,35 @@ TEST_F(AwariWindow, TheEndNamesTheLargerCaptureThenSoundsAndStopSaysSoSilently) 
     EXPECT_EQ(message(), "\rGame Stopped\r");
     EXPECT_TRUE(fake.log.isEmpty());
   }
+}
+
+TEST_F(AwariWindow, AWholeGameAgainstTheComputerIsPlayedByKeysAlone) {
+  // One seed in every pit; the computer's draws then run through the six pits in turn.
+  start(1);
+  struct Cycle : app::Random {
+    double next() override { return (n++ % 6 + 0.5) / 6; }
+    int n = 0;
+  } draws;
+  window->useRandom(draws);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  app::BoardCursor* board = window->boardCursor();
+  const testing_support::MouseWatch mice;
+  // Your pits make the left column: Home, then Down over them to the first that holds seeds
+  // as the board reads it.
+  for (int move = 0; window->GameRunning() && move < 100; ++move) {
+    QTest::keyClick(board, Qt::Key_Home);
+    for (int i = 0; i < 6 && board->cellName(board->current()).endsWith(" 0 seeds"); ++i)
+      QTest::keyClick(board, Qt::Key_Down);
+    ASSERT_TRUE(board->cellName(board->current()).startsWith("Your pit"));
+    QTest::keyClick(board, move % 2 ? Qt::Key_Space : Qt::Key_Return);
+  }
+  EXPECT_FALSE(window->GameRunning());
+  EXPECT_EQ(message(), "\rGame Over\rIt's A Draw!");
+  EXPECT_EQ(scores(), "6 6") << "every seed captured";
+  EXPECT_EQ(fake.log.last(), "sound tada.wav wait");
+  EXPECT_EQ(mice.clicks(), 0);
+  window->useRandom(random);
 }
 
 TEST_F(AwariWindow, TheBoardIsDescribedPitByPitWithTheCaptures) {
