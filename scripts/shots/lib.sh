@@ -52,3 +52,27 @@ settle() {
     before=$now
   done
 }
+
+# A take-away game played to its end by keys alone: the cursor on the counts' buttons, End
+# choosing the most a turn may have and Home one, by turns (near the end the most is more than
+# is left, and is refused), photographed with the cursor on "2" and at the end. Once the game is
+# over the keys go to New Game, where Enter would start another: the keys stop when the Stop
+# button, whose left edge is at x = $1 pixels, reads Exit again.
+play_counts_by_keys() {  # stop_button_x
+  local playing turn
+  stop_face() { import -window "$wid" -crop "53x17+$1+280" png:- 2>/dev/null | md5sum; }
+  key alt+n
+  settle # the computer may open the game
+  playing=$(stop_face "$1")
+  key Home Right
+  sleep 0.3
+  shot cursor
+  key Return
+  settle
+  for ((turn = 0; turn < 40; turn++)); do
+    [[ "$(stop_face "$1")" == "$playing" ]] || break
+    if ((turn % 2 == 0)); then key End Return; else key Home Return; fi
+    settle
+  done
+  shot over-by-keys
+}
