@@ -180,6 +180,12 @@ void BoardCursor::activate(bool other) {
   refresh();
 }
 
+bool BoardCursor::takeKeysFrom(const QWidget* control) {
+  if (!control->hasFocus() || focusPolicy() == Qt::NoFocus) return false;
+  setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 void BoardCursor::refresh() {
   const std::vector<BoardCell> now = cells();
   QStringList names;

@@ -43,6 +43,11 @@ class BoardCursor : public QWidget {
   // focus.
   bool cursorShown() const;
 
+  // Takes the keys from `control`, a control about to hide while it has them, which would
+  // otherwise hand them on to the next one (Stop, say); only while the board has cells. True
+  // when it took them.
+  bool takeKeysFrom(const QWidget* control);
+
   // Reads the cells again: the board takes the focus only while it has some, and a cell whose
   // content changed is announced.
   void refresh();

@@ -275,8 +275,7 @@ void frmCheck::moveRefused() {
 void frmCheck::answer(bool yes) {
   // Hidden with the focus, an answer would hand it on to Help or Stop; the board is where
   // the move goes on.
-  if (std::any_of(cmdAnswer.begin(), cmdAnswer.end(), [](QPushButton* b) { return b->hasFocus(); }))
-    boardCursor()->setFocus(Qt::OtherFocusReason);
+  for (QPushButton* button : cmdAnswer) boardCursor()->takeKeysFrom(button);
   for (QPushButton* button : cmdAnswer) button->hide();
   repaint(cmdAnswer[0]->geometry().united(cmdAnswer[1]->geometry()));
   playerMove(yes ? kAnswerYes : kAnswerNo);

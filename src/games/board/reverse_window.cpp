@@ -141,8 +141,7 @@ void frmRev::computerMoving(bool on) {
   // Hidden with the focus, Pass would hand it on to the next button (Stop, say); the board
   // keeps it meanwhile and Pass has it back when it shows again.
   if (on) {
-    passHadFocus_ = cmdPass->hasFocus();
-    if (passHadFocus_) boardCursor()->setFocus(Qt::OtherFocusReason);
+    passHadFocus_ = boardCursor()->takeKeysFrom(cmdPass);
   }
   cmdPass->setVisible(!on && game_.running);
   if (!on && std::exchange(passHadFocus_, false) && cmdPass->isVisible())

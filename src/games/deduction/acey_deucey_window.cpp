@@ -234,8 +234,7 @@ void frmAcey::onNewGame() {
 
 void frmAcey::DealHand() {
   // Dealt by a key, the next bet is played from the board, not from the button after Deal.
-  if (cmdDeal->hasFocus() && boardCursor() && boardCursor()->focusPolicy() != Qt::NoFocus)
-    boardCursor()->setFocus(Qt::OtherFocusReason);
+  if (boardCursor()) boardCursor()->takeKeysFrom(cmdDeal);
   cmdDeal->hide();
   ShowCard(game_.LowCard(), 1);
   ShowCard(game_.HighCard(), 2);

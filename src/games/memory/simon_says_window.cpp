@@ -207,7 +207,7 @@ void frmSimon::FlashBox(int k) {
 void frmSimon::SeePattern() {
   // The pattern is repeated on the board: a player who pressed the button by its key goes on
   // there, not on the control after it.
-  if (cmdSee->hasFocus() && boardCursor()) boardCursor()->setFocus(Qt::OtherFocusReason);
+  if (boardCursor()) boardCursor()->takeKeysFrom(cmdSee);
   cmdSee->hide();
   showMessageNow({});
   if (game_.Full()) {
