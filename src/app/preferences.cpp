@@ -26,6 +26,16 @@ struct Entry {
 };
 constexpr Entry kEntries[] = {{"Sound", &PreferencesRecord::Sound},
                               {"Shapes", &PreferencesRecord::Shapes}};
+constexpr char kLanguageKey[] = "Language";
+// A language's code is a few letters, an underscore and a region at most.
+constexpr qsizetype kMaxLanguageCode = 16;
+
+bool isLanguageCode(const QByteArray& value) {
+  if (value.isEmpty() || value.size() > kMaxLanguageCode) return false;
+  for (char c : value)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
+  return true;
+}
 
 std::optional<bool> readBool(QByteArray value) {
   value = value.trimmed();
@@ -47,6 +57,9 @@ QByteArray FormatPreferences(const PreferencesRecord& preferences) {
   QByteArray text = "[General]\n";
   for (const Entry& e : kEntries)
     text += QByteArray(e.key) + '=' + (preferences.*e.field ? "true" : "false") + '\n';
+  // The desktop's language is the default, and a file that keeps it has no line for it.
+  if (!preferences.Language.isEmpty())
+    text += QByteArray(kLanguageKey) + '=' + preferences.Language.toLatin1() + '\n';
   return text;
 }
 
@@ -62,6 +75,11 @@ PreferencesRecord ParsePreferences(const QByteArray& text) {
     const qsizetype equals = line.indexOf('=');
     if (!general || equals < 0) continue;
     const QByteArray key = line.left(equals).trimmed();
+    if (key.compare(kLanguageKey, Qt::CaseInsensitive) == 0) {
+      const QByteArray value = line.mid(equals + 1).trimmed();
+      record.Language = isLanguageCode(value) ? QString::fromLatin1(value) : QString();
+      continue;
+    }
     for (const Entry& e : kEntries) {
       if (key.compare(e.key, Qt::CaseInsensitive) != 0) continue;
       if (const std::optional<bool> value = readBool(line.mid(equals + 1)))
