@@ -106,7 +106,7 @@ class BoardAccessible : public QAccessibleWidget {
     return board()->hasFocus() ? child(board()->current()) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Board");
+    if (t == QAccessible::Name) return BoardCursor::tr("Board");
     return QAccessibleWidget::text(t);
   }
   QRect rect() const override {

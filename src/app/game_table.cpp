@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game_table.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -34,6 +35,10 @@ std::vector<int> GameReadingOrder() {
     return std::pair{x.left, x.top} < std::pair{y.left, y.top};
   });
   return order;
+}
+
+QString GameCaption(const GameEntry& game) {
+  return QCoreApplication::translate("app::GameEntry", game.caption);
 }
 
 QStringList GameButtonLines() {

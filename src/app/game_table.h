@@ -28,6 +28,10 @@ struct GameEntry {
 inline constexpr int kGameButtonWidthTw = 2055;
 inline constexpr int kGameButtonHeightTw = 615;
 
+// The game's caption in the language in use: its menu button and its window's title. The
+// captions are marked for translation where each game declares its entry.
+QString GameCaption(const GameEntry& game);
+
 // The games the menu offers, in button-index order. Set at start-up, before the menu is made.
 void UseGames(std::span<const GameEntry* const> games);
 std::span<const GameEntry* const> Games();

@@ -34,7 +34,6 @@ namespace {
 struct ButtonPlace {
   QAbstractButton* GameWindow::*member;
   const char* name;
-  const char* caption;
   QRect placeTw;
 };
 
@@ -47,19 +46,19 @@ struct FrameLayout {
 const FrameLayout& frameLayout(FrameButtons kind) {
   static const FrameLayout standard{
       {2652, 1452},
-      {{&GameWindow::cmdNew, "cmdNew", "&New Game", {120, 240, 1092, 492}},
-       {&GameWindow::cmdOptions, "cmdOptions", "&Options", {1440, 240, 1092, 492}},
-       {&GameWindow::cmdHelp, "cmdHelp", "&Help", {120, 840, 1092, 492}},
-       {&GameWindow::cmdExit, "cmdExit", "E&xit", {1440, 840, 1092, 492}}}};
+      {{&GameWindow::cmdNew, "cmdNew", {120, 240, 1092, 492}},
+       {&GameWindow::cmdOptions, "cmdOptions", {1440, 240, 1092, 492}},
+       {&GameWindow::cmdHelp, "cmdHelp", {120, 840, 1092, 492}},
+       {&GameWindow::cmdExit, "cmdExit", {1440, 840, 1092, 492}}}};
   static const FrameLayout puzzle{
       {2295, 855},
-      {{&GameWindow::cmdHelp, "cmdHelp", "&Help", {120, 240, 975, 495}},
-       {&GameWindow::cmdExit, "cmdExit", "E&xit", {1200, 240, 975, 495}}}};
+      {{&GameWindow::cmdHelp, "cmdHelp", {120, 240, 975, 495}},
+       {&GameWindow::cmdExit, "cmdExit", {1200, 240, 975, 495}}}};
   static const FrameLayout acey{
       {4335, 855},
-      {{&GameWindow::cmdNew, "cmdNew", "&New Game", {240, 240, 1215, 495}},
-       {&GameWindow::cmdHelp, "cmdHelp", "&Help", {1560, 240, 1215, 495}},
-       {&GameWindow::cmdExit, "cmdExit", "E&xit", {2880, 240, 1215, 495}}}};
+      {{&GameWindow::cmdNew, "cmdNew", {240, 240, 1215, 495}},
+       {&GameWindow::cmdHelp, "cmdHelp", {1560, 240, 1215, 495}},
+       {&GameWindow::cmdExit, "cmdExit", {2880, 240, 1215, 495}}}};
   switch (kind) {
     case FrameButtons::Puzzle:
       return puzzle;
@@ -70,10 +69,14 @@ const FrameLayout& frameLayout(FrameButtons kind) {
   }
 }
 
-const QString kExitCaption = QStringLiteral("E&xit");
-const QString kStopCaption = QStringLiteral("&Stop");
-
 }  // namespace
+
+QString GameWindow::buttonCaption(const QString& name) {
+  if (name == QLatin1String("cmdNew")) return tr("&New Game", "cmdNew");
+  if (name == QLatin1String("cmdOptions")) return tr("&Options", "cmdOptions");
+  if (name == QLatin1String("cmdHelp")) return tr("&Help", "cmdHelp");
+  return tr("E&xit", "cmdExit");
+}
 
 GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -82,7 +85,7 @@ GameWindow::GameWindow(frmMenu& menu, const GameWindowLayout& layout)
       random_(&globalRandom()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QString::fromUtf8(layout.game->windowName));
-  setWindowTitle(QString::fromUtf8(layout.game->caption));
+  setWindowTitle(GameCaption(*layout.game));
   setFixedSize(ui::sizeTw(layout.widthTw, layout.heightTw));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, layout.background);
@@ -127,26 +130,26 @@ GameWindow::~GameWindow() {
 void GameWindow::buildButtons() {
   const QFont buttonFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
   if (layout_.buttons == FrameButtons::Plain) {
-    auto plain = [&](QAbstractButton* GameWindow::*member, const char* name, const char* caption,
+    auto plain = [&](QAbstractButton* GameWindow::*member, const char* name,
                      const QRect& placeTw) {
-      auto* button = new QPushButton(QString::fromUtf8(caption), this);
+      auto* button = new QPushButton(buttonCaption(QString::fromUtf8(name)), this);
       button->setObjectName(QString::fromUtf8(name));
       button->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
       button->setFont(buttonFont);
       this->*member = button;
     };
-    plain(&GameWindow::cmdHelp, "cmdHelp", "&Help", layout_.helpTw);
-    plain(&GameWindow::cmdExit, "cmdExit", "E&xit", layout_.exitTw);
+    plain(&GameWindow::cmdHelp, "cmdHelp", layout_.helpTw);
+    plain(&GameWindow::cmdExit, "cmdExit", layout_.exitTw);
   } else {
     const FrameLayout& layout = frameLayout(layout_.buttons);
     fraChoice = new ui::Panel(this);
     fraChoice->setObjectName("fraChoice");
-    fraChoice->setAccessibleName(QStringLiteral("Game buttons"));
+    fraChoice->setAccessibleName(tr("Game buttons"));
     fraChoice->setBackColor(layout_.choiceBack);
     fraChoice->setGeometry(rectTw(layout_.choiceAtTw.x(), layout_.choiceAtTw.y(),
                                   layout.sizeTw.width(), layout.sizeTw.height()));
     for (const ButtonPlace& place : layout.buttons) {
-      auto* button = new ui::Button3D(QString::fromUtf8(place.caption), fraChoice);
+      auto* button = new ui::Button3D(buttonCaption(QString::fromUtf8(place.name)), fraChoice);
       button->setObjectName(QString::fromUtf8(place.name));
       button->setFont(buttonFont);
       button->setGeometry(rectTw(place.placeTw.x(), place.placeTw.y(), place.placeTw.width(),
@@ -182,7 +185,7 @@ void GameWindow::NewGame() {
   running_ = true;
   if (cmdNew) cmdNew->setEnabled(false);
   if (cmdOptions) cmdOptions->setEnabled(false);
-  cmdExit->setText(kStopCaption);
+  cmdExit->setText(tr("&Stop", "cmdExit"));
   updatePlayerLabels();
   onNewGame();
   if (board_ == nullptr) return;
@@ -196,7 +199,7 @@ void GameWindow::EndGame() {
   running_ = false;
   if (cmdNew) cmdNew->setEnabled(true);
   if (cmdOptions) cmdOptions->setEnabled(true);
-  cmdExit->setText(kExitCaption);
+  cmdExit->setText(buttonCaption(QStringLiteral("cmdExit")));
   onEndGame();
   if (board_ == nullptr) return;
   const bool hadFocus = board_->hasFocus();
@@ -297,8 +300,8 @@ void GameWindow::updatePlayerLabels() {
   if (lblPlayer[0] == nullptr) return;
   const bool two =
       layout_.sides && layout_.sides->players != nullptr && Settings.*layout_.sides->players == 2;
-  lblPlayer[0]->setText(two ? QStringLiteral("Player 1") : QStringLiteral("You"));
-  lblPlayer[1]->setText(two ? QStringLiteral("Player 2") : QStringLiteral("Computer"));
+  lblPlayer[0]->setText(two ? tr("Player 1", "lblPlayer") : tr("You", "lblPlayer"));
+  lblPlayer[1]->setText(two ? tr("Player 2", "lblPlayer") : tr("Computer", "lblPlayer"));
 }
 
 void GameWindow::showOptions() {

@@ -165,6 +165,8 @@ class GameWindow : public QWidget {
   void showHelp();
   void updatePlayerLabels();
   void buildButtons();
+  // The words on the frame's button of that object name.
+  static QString buttonCaption(const QString& name);
   // Tab goes through the board first, then the controls as they read, row by row.
   void setReadingTabOrder();
 

@@ -2,6 +2,7 @@
 #include "app/helpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
 
@@ -63,7 +64,7 @@ void SetSound(bool on) {
 }
 
 QAction* addSoundKey(QWidget* window) {
-  auto* action = new QAction(QStringLiteral("Sound"), window);
+  auto* action = new QAction(QCoreApplication::translate("app::frmMenu", "Sound"), window);
   action->setObjectName("actSound");
   action->setCheckable(true);
   action->setChecked(Preferences.Sound);

@@ -2,7 +2,9 @@
 #include "app/menu_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include "app/app_path.h"
 #include "app/helpers.h"
+#include "app/language.h"
 #include "app/preferences.h"
 #include "app/settings.h"
 #include "ui/controls/button3d.h"
@@ -31,7 +34,6 @@ frmMenu::frmMenu(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("frmMenu");
-  setWindowTitle(QStringLiteral("Trovalo, Version 5.0"));
   setFixedSize(ui::sizeTw(9330, 3930));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ui::vbColor(0x00FFFFC0));
@@ -46,7 +48,7 @@ frmMenu::frmMenu(QWidget* parent)
   const std::span<const GameEntry* const> games = Games();
   for (int i = 0; i < int(games.size()); ++i) {
     const GameEntry& game = *games[std::size_t(i)];
-    auto* button = new ui::Button3D(QString::fromUtf8(game.caption), this);
+    auto* button = new ui::Button3D(QString(), this);
     button->setObjectName(QStringLiteral("cmdChoice%1").arg(i));
     button->setFont(gameFont);
     button->setGeometry(rectTw(game.left, game.top, kGameButtonWidthTw, kGameButtonHeightTw));
@@ -54,7 +56,7 @@ frmMenu::frmMenu(QWidget* parent)
     cmdChoice.push_back(button);
   }
 
-  cmdHelp = new ui::Button3D(QStringLiteral("&Help"), this);
+  cmdHelp = new ui::Button3D(QString(), this);
   cmdHelp->setObjectName("cmdHelp");
   cmdHelp->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25));
   cmdHelp->setGeometry(rectTw(720, 3240, 615, 615));
@@ -63,8 +65,6 @@ frmMenu::frmMenu(QWidget* parent)
 
   cmdExit = new ui::Button3D(QString(), this);
   cmdExit->setObjectName("cmdExit");
-  cmdExit->setAccessibleName(QStringLiteral("Exit"));
-  cmdExit->setToolTip(QStringLiteral("Exit"));
   cmdExit->setGeometry(rectTw(1560, 3240, 630, 615));
   cmdExit->setPicture(QStringLiteral(":/pictures/stop_sign.svg"), {33, 33});
   connect(cmdExit, &QAbstractButton::clicked, this, &frmMenu::ExitProgram);
@@ -83,6 +83,34 @@ frmMenu::frmMenu(QWidget* parent)
 
   ui::addHelpKey(this, 0);
   buildPreferencesMenu();
+  retranslate();
+}
+
+void frmMenu::retranslate() {
+  setWindowTitle(tr("Trovalo, Version 5.0"));
+  const std::span<const GameEntry* const> games = Games();
+  for (std::size_t i = 0; i < games.size() && i < cmdChoice.size(); ++i)
+    cmdChoice[i]->setText(GameCaption(*games[i]));
+  cmdHelp->setText(tr("&Help", "cmdHelp"));
+  cmdExit->setAccessibleName(tr("Exit"));
+  cmdExit->setToolTip(tr("Exit"));
+  actSound->setText(tr("Sound"));
+  actShapes->setText(tr("Shapes as well as colours"));
+  mnuLanguage->setTitle(tr("Language"));
+  mnuLanguage->actions().constFirst()->setText(tr("System"));
+}
+
+void frmMenu::chooseLanguage(const QString& code) {
+  Preferences.Language = code;
+  SavePreferences();
+  UseLanguage(code);
+  ui::platform().setHelpFile(LanguageFile(QStringLiteral("trova.hlp")));
+  retranslate();
+}
+
+void frmMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
 }
 
 void frmMenu::buildPreferencesMenu() {
@@ -90,17 +118,34 @@ void frmMenu::buildPreferencesMenu() {
   mnuPreferences->setObjectName("mnuPreferences");
   actSound = addSoundKey(this);
   mnuPreferences->addAction(actSound);
-  actShapes = mnuPreferences->addAction(QStringLiteral("Shapes as well as colours"));
+  actShapes = mnuPreferences->addAction(QString());
   actShapes->setObjectName("actShapes");
   actShapes->setCheckable(true);
   connect(actShapes, &QAction::triggered, this, [](bool on) {
     Preferences.Shapes = on;
     SavePreferences();
   });
+  mnuLanguage = mnuPreferences->addMenu(QString());
+  mnuLanguage->setObjectName("mnuLanguage");
+  auto* languages = new QActionGroup(mnuLanguage);
+  auto addLanguage = [&](const QString& code, const QString& name) {
+    QAction* action = mnuLanguage->addAction(name);
+    action->setObjectName(QStringLiteral("actLanguage_") + (code.isEmpty() ? "System" : code));
+    action->setData(code);
+    action->setCheckable(true);
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+  };
+  addLanguage(QString(), QString());
+  mnuLanguage->addSeparator();
+  for (const LanguageChoice& language : Languages())
+    addLanguage(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
   // The sound may have been turned over by its key in a game window meanwhile.
   connect(mnuPreferences, &QMenu::aboutToShow, this, [this] {
     actSound->setChecked(Preferences.Sound);
     actShapes->setChecked(Preferences.Shapes);
+    for (QAction* action : mnuLanguage->actions())
+      if (action->isCheckable()) action->setChecked(action->data().toString() == Preferences.Language);
   });
 }
 
@@ -110,11 +155,13 @@ void frmMenu::showPreferencesMenu(const QPoint& globalPos) {
 
 void frmMenu::Load(const QString& programFolder) {
   SetAppPath(programFolder);
-  ui::platform().setHelpFile(AppFile(QStringLiteral("trova.hlp")));
   QDir::setCurrent(AppPath());
   ui::centreOnScreen(this);
   LoadSettings();
   LoadPreferences();
+  UseLanguage(Preferences.Language);
+  ui::platform().setHelpFile(LanguageFile(QStringLiteral("trova.hlp")));
+  if (CurrentLanguage() != QLatin1String("en")) retranslate();
   show();
 }
 

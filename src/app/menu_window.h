@@ -48,16 +48,22 @@ class frmMenu : public QWidget {
   QMenu* mnuPreferences = nullptr;
   QAction* actSound = nullptr;
   QAction* actShapes = nullptr;
+  // "Language": the desktop's ("System"), or one of the program's languages by its own name.
+  QMenu* mnuLanguage = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildPreferencesMenu();
   void showPreferencesMenu(const QPoint& globalPos);
+  // Puts every word of the window in the language in use.
+  void retranslate();
+  void chooseLanguage(const QString& code);
 
   QPointer<QWidget> game_;
   bool exiting_ = false;

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,13 +20,13 @@ namespace app {
 
 using ui::rectTw;
 
-OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const char* caption, QSize sizeTw,
+OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const QString& caption, QSize sizeTw,
                              bool closeButton, int helpContext)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           (closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                        : Qt::WindowFlags())) {
   setObjectName(QString::fromUtf8(name));
-  setWindowTitle(QString::fromUtf8(caption));
+  setWindowTitle(caption);
   setWindowModality(Qt::WindowModal);
   setFixedSize(ui::sizeTw(sizeTw.width(), sizeTw.height()));
   ui::addHelpKey(this, helpContext);
@@ -33,7 +34,7 @@ OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const char* capt
 }
 
 void OptionsDialog::addOkButton(QRect placeTw) {
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK = new QPushButton(tr("&OK", "cmdOK"), this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   cmdOK->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
@@ -91,7 +92,7 @@ void clear(QButtonGroup* group) {
 }  // namespace
 
 TwoSidedOptions::TwoSidedOptions(const TwoSidedFields& fields, int helpContext, QWidget* parent)
-    : OptionsDialog(parent, fields.name, fields.caption,
+    : OptionsDialog(parent, fields.name, QCoreApplication::translate("app::OptionsDialog", fields.caption),
                     fields.players != nullptr ? QSize(4485, 2700) : QSize(4485, 2100),
                     fields.closeButton, helpContext),
       fields_(fields) {
@@ -99,21 +100,24 @@ TwoSidedOptions::TwoSidedOptions(const TwoSidedFields& fields, int helpContext, 
 
   if (withPlayers) {
     Frame2 = ui::optionFrame(
-        this, "Frame2", "Number of Players", {120, 120, 2175, 1095}, {}, "optPlayer",
-        {{"One Player", {240, 240}, {1455, 375}}, {"Two Players", {240, 600}, {1455, 375}}},
+        this, "Frame2", tr("Number of Players", "Frame2"), {120, 120, 2175, 1095}, {}, "optPlayer",
+        {{tr("One Player", "optPlayer"), {240, 240}, {1455, 375}},
+         {tr("Two Players", "optPlayer"), {240, 600}, {1455, 375}}},
         optPlayer);
   }
   Frame3 = ui::optionFrame(
-      this, "Frame3", "Who Goes First?",
+      this, "Frame3", tr("Who Goes First?", "Frame3"),
       withPlayers ? QRect(120, 1440, 2175, 1095) : QRect(2160, 120, 2175, 1095), {}, "optFirst",
-      {{"You ", {240, 240}, {1695, 375}}, {"Computer", {240, 600}, {1335, 375}}}, optFirst);
-  Frame1 = ui::optionFrame(this, "Frame1", "Difficulty",
+      {{tr("You ", "optFirst"), {240, 240}, {1695, 375}},
+       {tr("Computer", "optFirst"), {240, 600}, {1335, 375}}},
+      optFirst);
+  Frame1 = ui::optionFrame(this, "Frame1", tr("Difficulty", "Frame1"),
                            withPlayers ? QRect(2400, 120, 1935, 1815) : QRect(120, 120, 1935, 1815),
                            {}, "optDiff",
-                           {{"Easiest", {240, 240}, {1092, 372}},
-                            {"Simple", {240, 600}, {1212, 372}},
-                            {"Hard", {240, 960}, {1092, 372}},
-                            {"Difficult", {240, 1320}, {1092, 372}}},
+                           {{tr("Easiest", "optDiff"), {240, 240}, {1092, 372}},
+                            {tr("Simple", "optDiff"), {240, 600}, {1212, 372}},
+                            {tr("Hard", "optDiff"), {240, 960}, {1092, 372}},
+                            {tr("Difficult", "optDiff"), {240, 1320}, {1092, 372}}},
                            optDiff);
 
   addOkButton(withPlayers ? QRect(2880, 2040, 972, 492) : QRect(2760, 1440, 972, 492));

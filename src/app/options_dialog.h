@@ -40,7 +40,7 @@ class OptionsDialog : public QDialog {
   QPushButton* cmdOK = nullptr;
 
  protected:
-  OptionsDialog(QWidget* parent, const char* name, const char* caption, QSize sizeTw,
+  OptionsDialog(QWidget* parent, const char* name, const QString& caption, QSize sizeTw,
                 bool closeButton, int helpContext);
   // The default button "&OK" at its place (twips), which hides the dialog.
   void addOkButton(QRect placeTw);

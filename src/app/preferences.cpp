@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "app/language.h"
 #include "app/settings.h"
 #include "ui/files.h"
 
@@ -27,14 +28,12 @@ struct Entry {
 constexpr Entry kEntries[] = {{"Sound", &PreferencesRecord::Sound},
                               {"Shapes", &PreferencesRecord::Shapes}};
 constexpr char kLanguageKey[] = "Language";
-// A language's code is a few letters, an underscore and a region at most.
-constexpr qsizetype kMaxLanguageCode = 16;
 
-bool isLanguageCode(const QByteArray& value) {
-  if (value.isEmpty() || value.size() > kMaxLanguageCode) return false;
-  for (char c : value)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
-  return true;
+// The code of one of the program's languages as written, or nothing.
+QString languageCode(const QByteArray& value) {
+  for (const LanguageChoice& language : Languages())
+    if (value == language.code) return QString::fromLatin1(language.code);
+  return {};
 }
 
 std::optional<bool> readBool(QByteArray value) {
@@ -76,8 +75,7 @@ PreferencesRecord ParsePreferences(const QByteArray& text) {
     if (!general || equals < 0) continue;
     const QByteArray key = line.left(equals).trimmed();
     if (key.compare(kLanguageKey, Qt::CaseInsensitive) == 0) {
-      const QByteArray value = line.mid(equals + 1).trimmed();
-      record.Language = isLanguageCode(value) ? QString::fromLatin1(value) : QString();
+      record.Language = languageCode(line.mid(equals + 1).trimmed());
       continue;
     }
     for (const Entry& e : kEntries) {

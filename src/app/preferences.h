@@ -12,7 +12,7 @@ namespace app {
 struct PreferencesRecord {
   bool Sound = true;    // off: nothing plays, and the games keep their pace in silence
   bool Shapes = false;  // every colour that tells things apart also shows a letter
-  QString Language;     // a language's code ("de"), or empty for the desktop's own
+  QString Language{};   // a language's code ("de"), or empty for the desktop's own
 
   bool operator==(const PreferencesRecord&) const = default;
 };

@@ -75,8 +75,8 @@ void TwoSidedWindow::nextTurn() {
 
 QString TwoSidedWindow::resultText(int result) const {
   if (result == 1 || result == 2) {
-    if (turns_.twoPlayers()) return QStringLiteral("Player %1 Wins!").arg(result);
-    return result == 1 ? QStringLiteral("You Win!") : QStringLiteral("Computer Wins!");
+    if (turns_.twoPlayers()) return tr("Player %1 Wins!", "lblMessage").arg(result);
+    return result == 1 ? tr("You Win!", "lblMessage") : tr("Computer Wins!", "lblMessage");
   }
   for (const auto& [value, text] : words_.otherResults)
     if (value == result) return text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_viewer.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -124,13 +125,24 @@ HelpDocument HelpDocument::read(const QString& path) {
   return doc;
 }
 
+void HelpViewer::retranslate() {
+  setWindowTitle(tr("Trovalo Help"));
+  contents_->setText(tr("&Contents"));
+  back_->setText(tr("&Back"));
+  close_->setText(tr("&Close"));
+}
+
+void HelpViewer::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
 QString helpTopicId(int context) {
   return context == 0 ? QStringLiteral("contents") : QStringLiteral("topic-%1").arg(context);
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("HelpViewer");
-  setWindowTitle(tr("Trovalo Help"));
   resize(kViewerSize);
 
   browser_ = new HelpBrowser(this);
@@ -140,9 +152,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (url.hasFragment() && url.path().isEmpty()) showSection(url.fragment());
   });
 
-  auto* contents = new QPushButton(tr("&Contents"), this);
-  back_ = new QPushButton(tr("&Back"), this);
-  auto* close = new QPushButton(tr("&Close"), this);
+  contents_ = new QPushButton(this);
+  back_ = new QPushButton(this);
+  close_ = new QPushButton(this);
+  auto* contents = contents_;
+  auto* close = close_;
+  retranslate();
   contents->setObjectName("cmdContents");
   back_->setObjectName("cmdBack");
   close->setObjectName("cmdClose");

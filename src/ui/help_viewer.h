@@ -42,7 +42,11 @@ class HelpViewer : public QWidget {
   QString currentTopic() const { return current_; }
   QString shownText() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   void showSection(const QString& id);
   void goBack();
   void placeBeside(const QWidget* owner);
@@ -52,7 +56,9 @@ class HelpViewer : public QWidget {
   QString current_;
   QStringList history_;
   QTextBrowser* browser_;
+  QPushButton* contents_;
   QPushButton* back_;
+  QPushButton* close_;
   const QWidget* placedBy_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "app/language.h"
 #include "support/pipe_guard.h"
 #include "support/qt_printers.h"
 #include "ui/help_viewer.h"
@@ -21,20 +22,26 @@ namespace {
 
 const QString kHelpFile = QStringLiteral(TROVALO_TEST_APP_DIR "trova.hlp");
 
-TEST(HelpFile, HasTheContentsAndATopicForEveryGameWindowAndNoDeadLinks) {
-  const ui::HelpDocument doc = ui::HelpDocument::read(kHelpFile);
-  ASSERT_TRUE(doc.loaded);
-  for (int context : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) {
-    const QString id = ui::helpTopicId(context);
-    ASSERT_TRUE(doc.sections.contains(id)) << id.toStdString();
-    EXPECT_GT(doc.sections[id].size(), 200) << id.toStdString();
-  }
-  static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
-  for (auto section = doc.sections.cbegin(); section != doc.sections.cend(); ++section) {
-    for (auto it = link.globalMatch(section.value()); it.hasNext();) {
-      const QString target = it.next().captured(1);
-      EXPECT_TRUE(doc.sections.contains(target))
-          << section.key().toStdString() << " links to " << target.toStdString();
+TEST(HelpFile, HasTheContentsAndATopicForEveryGameWindowAndNoDeadLinksInEveryLanguage) {
+  QStringList files{kHelpFile};
+  for (const app::LanguageChoice& language : app::Languages().subspan(1))
+    files << QStringLiteral(TROVALO_TEST_APP_DIR "trova_%1.hlp").arg(language.code);
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    const ui::HelpDocument doc = ui::HelpDocument::read(file);
+    ASSERT_TRUE(doc.loaded);
+    for (int context : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}) {
+      const QString id = ui::helpTopicId(context);
+      ASSERT_TRUE(doc.sections.contains(id)) << id.toStdString();
+      EXPECT_GT(doc.sections[id].size(), 200) << id.toStdString();
+    }
+    static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    for (auto section = doc.sections.cbegin(); section != doc.sections.cend(); ++section) {
+      for (auto it = link.globalMatch(section.value()); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        EXPECT_TRUE(doc.sections.contains(target))
+            << section.key().toStdString() << " links to " << target.toStdString();
+      }
     }
   }
 }

@@ -159,10 +159,16 @@ TEST_F(Menu, RightClickMenuKeyAndShiftF10OpenThePreferences) {
   }
   QStringList entries;
   for (const QAction* action : preferences->actions()) {
-    EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+    EXPECT_TRUE(action->isCheckable() || action->menu()) << action->text().toStdString();
     entries << action->text() + (action->isChecked() ? " (on)" : "");
   }
-  EXPECT_EQ(entries, QStringList({"Sound (on)", "Shapes as well as colours"}));
+  EXPECT_EQ(entries, QStringList({"Sound (on)", "Shapes as well as colours", "Language"}));
+  // Each language by its own name, the desktop's chosen until another is.
+  entries.clear();
+  for (const QAction* action : menu.mnuLanguage->actions())
+    if (!action->isSeparator()) entries << action->text() + (action->isChecked() ? " (on)" : "");
+  EXPECT_EQ(entries, QStringList({"System (on)", "English", "Español", "Français", "Deutsch",
+                                  "Italiano", "Português (Brasil)"}));
 }
 
 TEST_F(Menu, APreferenceIsKeptAtOnceAndTheSettingsFileKeepsItsForm) {
@@ -173,7 +179,8 @@ TEST_F(Menu, APreferenceIsKeptAtOnceAndTheSettingsFileKeepsItsForm) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     menu.actShapes->trigger();
     QTest::keyClick(&menu, Qt::Key_M, Qt::ControlModifier);
-    const app::PreferencesRecord changed{.Sound = false, .Shapes = true};
+    menu.findChild<QAction*>("actLanguage_de")->trigger();
+    const app::PreferencesRecord changed{.Sound = false, .Shapes = true, .Language = "de"};
     EXPECT_EQ(app::Preferences, changed);
     EXPECT_EQ(savedFile("preferences.ini"), app::FormatPreferences(changed));
     EXPECT_EQ(fake.log, QStringList({"stop"})) << "what played is cut off";
@@ -189,7 +196,8 @@ TEST_F(Menu, APreferenceIsKeptAtOnceAndTheSettingsFileKeepsItsForm) {
   app::Preferences = {};
   app::frmMenu next;
   next.Load(dir.path());
-  EXPECT_EQ(app::Preferences, app::PreferencesRecord({.Sound = false, .Shapes = true}));
+  EXPECT_EQ(app::Preferences,
+            app::PreferencesRecord({.Sound = false, .Shapes = true, .Language = "de"}));
 }
 
 QPointer<QWidget> opened;

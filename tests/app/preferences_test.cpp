@@ -19,14 +19,16 @@ namespace {
 
 using app::PreferencesRecord;
 
-const PreferencesRecord kChanged{.Sound = false, .Shapes = true};
+const PreferencesRecord kChanged{.Sound = false, .Shapes = true, .Language = "pt_BR"};
 
 TEST(PreferencesFile, RoundTripsAndIsWhatQtsIniSettingsReadAndWrite) {
   EXPECT_EQ(app::FormatPreferences({}), QByteArray("[General]\nSound=true\nShapes=false\n"));
   for (const bool sound : {false, true}) {
     for (const bool shapes : {false, true}) {
-      const PreferencesRecord p{.Sound = sound, .Shapes = shapes};
-      EXPECT_EQ(app::ParsePreferences(app::FormatPreferences(p)), p);
+      for (const char* language : {"", "de", "pt_BR"}) {
+        const PreferencesRecord p{.Sound = sound, .Shapes = shapes, .Language = language};
+        EXPECT_EQ(app::ParsePreferences(app::FormatPreferences(p)), p);
+      }
     }
   }
   QTemporaryDir dir;
@@ -40,9 +42,12 @@ TEST(PreferencesFile, RoundTripsAndIsWhatQtsIniSettingsReadAndWrite) {
     EXPECT_EQ(qt.status(), QSettings::NoError);
     EXPECT_FALSE(qt.value("Sound").toBool());
     EXPECT_TRUE(qt.value("Shapes").toBool());
-    // Written back by Qt, with a key this program does not know yet.
+    EXPECT_EQ(qt.value("Language").toString(), "pt_BR");
+    // Written back by Qt, with a key this program does not know yet and a language it does not
+    // speak.
     qt.setValue("Shapes", false);
     qt.setValue("Language", "English");
+    qt.setValue("Colours", "bright");
   }
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(app::ParsePreferences(file.readAll()), PreferencesRecord({.Sound = false}));
@@ -61,8 +66,14 @@ TEST(PreferencesFile, WhatCannotBeReadKeepsItsDefault) {
       {"one group then another",
        "[General]\nSound=false\n[Other]\nShapes=true\n",
        {.Sound = false}},
-      {"no group, spaces, CR LF, any case", " sound = FALSE \r\nSHAPES=True\r\n", kChanged},
+      {"no group, spaces, CR LF, any case",
+       " sound = FALSE \r\nSHAPES=True\r\n language = pt_BR\r\n",
+       kChanged},
       {"quoted values", "[general]\nShapes=\"true\"\n", {.Shapes = true}},
+      {"a language the program does not speak, or in another case",
+       "Language=xx\nLanguage=DE\n",
+       {}},
+      {"the last language written", "Language=fr\nLanguage=de\n", {.Language = "de"}},
   };
   for (const auto& c : cases) EXPECT_EQ(app::ParsePreferences(c.text), c.expected) << c.what;
 }

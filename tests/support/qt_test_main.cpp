@@ -30,6 +30,9 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The words the tests expect are the program's own English, whatever the machine speaks.
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trovalo"));
   // The build puts the sounds and the help file here, as beside the installed program.

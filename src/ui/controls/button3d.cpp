@@ -37,6 +37,24 @@ void Button3D::keyPressEvent(QKeyEvent* event) {
   QAbstractButton::keyPressEvent(event);
 }
 
+Button3D::FaceLayout Button3D::faceLayout(bool down, const QString& caption) const {
+  const QRect content = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+  if (picture_.isEmpty()) return {content, {}};
+  const int textHeight = caption.isEmpty() ? 0 : QFontMetrics(font()).height();
+  const int total = pictureSize_.height() + textHeight;
+  const int top = content.top() + (content.height() - total) / 2;
+  return {QRect(content.left(), top + pictureSize_.height(), content.width(), textHeight),
+          QPoint(content.left() + (content.width() - pictureSize_.width()) / 2, top)};
+}
+
+bool Button3D::captionFits(const QString& caption) const {
+  const QFontMetrics fm(font());
+  const QRect area = faceLayout(false, caption).text;
+  const QRect needed = fm.boundingRect(area, kCaptionFlags, caption);
+  // Every line's letters show whole; only the tails below the line may touch the edge.
+  return needed.width() <= area.width() && needed.height() <= area.height() + fm.descent();
+}
+
 void Button3D::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
@@ -60,15 +78,11 @@ void Button3D::paintEvent(QPaintEvent*) {
     p.drawLine(b.topRight(), b.bottomRight());
   }
 
-  const QRect content = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
   const QString caption = text();
-  const QFontMetrics fm(font());
-  QRect textRect = content;
+  const FaceLayout face = faceLayout(down, caption);
+  const QRect textRect = face.text;
   if (!picture_.isEmpty()) {
-    const int textHeight = caption.isEmpty() ? 0 : fm.height();
-    const int total = pictureSize_.height() + textHeight;
-    const int top = content.top() + (content.height() - total) / 2;
-    const QPoint at(content.left() + (content.width() - pictureSize_.width()) / 2, top);
+    const QPoint at = face.pictureAt;
     const QPixmap pix = svgPixmap(picture_, pictureSize_, devicePixelRatioF());
     if (isEnabled()) {
       p.drawPixmap(at, pix);
@@ -77,10 +91,9 @@ void Button3D::paintEvent(QPaintEvent*) {
       p.drawPixmap(at, pix);
       p.setOpacity(1.0);
     }
-    textRect = QRect(content.left(), top + pictureSize_.height(), content.width(), textHeight);
   }
   if (!caption.isEmpty()) {
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    const int flags = kCaptionFlags;
     if (isEnabled()) {
       p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
       p.drawText(textRect, flags, caption);

@@ -67,30 +67,54 @@ void Label::setWordWrap(bool wrap) {
   update();
 }
 
+QRect Label::textArea() const {
+  return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+int Label::textFlags() const {
+  return int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+         (wordWrap_ ? Qt::TextWordWrap : 0);
+}
+
+std::vector<Label::LinePlace> Label::layLines(const QString& text) const {
+  // Each line of the text sits on a line of its own, aligned by itself.
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  const QRect r = textArea();
+  const QFontMetrics fm(font());
+  std::vector<LinePlace> places;
+  int y = r.top();
+  for (const QString& line : text.split(lineBreak)) {
+    const QRect bounds = fm.boundingRect(QRect(r.left(), 0, r.width(), 10000), textFlags(), line);
+    const int height = std::max(bounds.height(), fm.height());
+    places.push_back({line, QRect(r.left(), y, r.width(), height), bounds.width()});
+    y += height;
+  }
+  return places;
+}
+
+bool Label::textFits(const QString& text) const {
+  const QRect r = textArea();
+  const int descent = QFontMetrics(font()).descent();
+  for (const LinePlace& l : layLines(text)) {
+    // An empty last line only ends the one above it.
+    if (l.line.isEmpty()) continue;
+    // Every line's letters show whole; only the tails below the line may touch the edge.
+    if (l.widthNeeded > r.width() || l.place.bottom() > r.bottom() + descent) return false;
+  }
+  return true;
+}
+
 void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  QRect r = rect();
+  const QRect r = rect();
   if (!transparent_) p.fillRect(r, back_);
   if (border_) {
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    r.adjust(1, 1, -1, -1);
   }
   p.setPen(fore_);
   p.setFont(font());
-  // Each line of the text sits on a line of its own, aligned by itself.
-  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-  const QStringList lines = text_.split(lineBreak);
-  const QFontMetrics fm(font());
-  const int flags = int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
-                    (wordWrap_ ? Qt::TextWordWrap : 0);
-  int y = r.top();
-  for (const QString& line : lines) {
-    const QRect bounds = fm.boundingRect(QRect(r.left(), 0, r.width(), 10000), flags, line);
-    const int height = std::max(bounds.height(), fm.height());
-    p.drawText(QRect(r.left(), y, r.width(), height), flags, line);
-    y += height;
-  }
+  for (const LinePlace& l : layLines(text_)) p.drawText(l.place, textFlags(), l.line);
 }
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {}

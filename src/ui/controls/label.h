@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 namespace ui {
 
@@ -27,6 +28,8 @@ class Label : public QWidget {
   void setBorder(bool border);
   void setAlignment(Qt::Alignment alignment);
   void setWordWrap(bool wrap);
+  // Whether `text` would show whole, each line wrapped as it is drawn.
+  bool textFits(const QString& text) const;
   // The label whose words say what this one's value is ("Cards Left:" beside "49"): screen
   // readers read the two as one, and the caption no more on its own.
   void setCaption(Label* caption);
@@ -41,6 +44,16 @@ class Label : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where each line of `text` goes, from the top of the text area down.
+  struct LinePlace {
+    QString line;
+    QRect place;
+    int widthNeeded;
+  };
+  QRect textArea() const;
+  int textFlags() const;
+  std::vector<LinePlace> layLines(const QString& text) const;
+
   QString text_;
   QPointer<Label> caption_;
   QString captionWords_;

@@ -24,8 +24,8 @@ QToolButton* arrow(QWidget* parent, Qt::ArrowType type, const char* name, const 
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent),
-      up_(arrow(this, Qt::UpArrow, "up", QStringLiteral("Up"))),
-      down_(arrow(this, Qt::DownArrow, "down", QStringLiteral("Down"))) {
+      up_(arrow(this, Qt::UpArrow, "up", tr("Up"))),
+      down_(arrow(this, Qt::DownArrow, "down", tr("Down"))) {
   setFocusPolicy(Qt::StrongFocus);
   connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
   connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);

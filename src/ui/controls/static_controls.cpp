@@ -72,7 +72,7 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& capt
   const QFont optionFont = font(kSansSerif, 9.75);
   std::size_t i = 0;
   for (const OptionPlace& place : places) {
-    auto* option = new OptionButton(QString::fromUtf8(place.caption), frame);
+    auto* option = new OptionButton(place.caption, frame);
     option->setObjectName(optionName + QString::number(i));
     option->setFont(optionFont);
     if (colors.text.isValid()) {

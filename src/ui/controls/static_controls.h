@@ -53,7 +53,7 @@ QGroupBox* captionFrame(QWidget* parent, const QString& name, const QString& cap
                         const QRect& placeTw, const FrameColors& colors = {});
 
 struct OptionPlace {
-  const char* caption;
+  QString caption;
   QPoint atTw;     // within the frame
   QSize sizeTw{};  // empty: as wide as its caption needs and 255 twips high
 };

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in other languages: every catalogue whole, the English untouched, and every
+// translated text whole in the control that shows it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+#include "app/app_path.h"
+#include "app/language.h"
+#include "app/preferences.h"
+#include "support/game_window_fixture.h"
+#include "support/qt_printers.h"
+#include "ui/controls/button3d.h"
+#include "ui/controls/label.h"
+#include "ui/text_fit.h"
+
+namespace {
+
+using testing_support::GameWindowTest;
+
+// One text of a catalogue: where it is used, the English, which control shows it (the
+// disambiguation, empty for texts no fixed control shows) and its translation.
+struct Entry {
+  QString context;
+  QString source;
+  QString control;
+  QString translation;
+  bool finished = false;
+};
+
+std::vector<Entry> readCatalogue(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<Entry> entries;
+  QString context;
+  Entry entry;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.name() == QLatin1String("message")) entries.push_back(entry);
+      continue;
+    }
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("message")) {
+      entry = Entry{};
+      entry.context = context;
+    } else if (xml.name() == QLatin1String("source")) {
+      entry.source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("comment")) {
+      entry.control = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      const QStringView type = xml.attributes().value(QLatin1String("type"));
+      entry.finished = type.isEmpty();
+      entry.translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return entries;
+}
+
+QString catalogueFile(const char* code) {
+  return QStringLiteral(TROVALO_TRANSLATIONS_DIR "/trovalo_%1.ts").arg(code);
+}
+
+std::span<const app::LanguageChoice> translated() {
+  return app::Languages().subspan(1);
+}
+
+QString key(const Entry& e) {
+  return e.context + QStringLiteral(" | ") + e.source + QStringLiteral(" | ") + e.control;
+}
+
+// The placeholders of a text, "%1" and so on, as a sorted list.
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression marker(QStringLiteral("%L?[1-9]"));
+  QStringList found;
+  for (auto it = marker.globalMatch(text); it.hasNext();) found << it.next().captured();
+  found.sort();
+  return found;
+}
+
+// The access key a text marks with '&' ("E&xit": x), or nothing; "&&" is an ampersand.
+QChar accessKey(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+qsizetype accessKeyCount(const QString& text) {
+  return text.count(QLatin1Char('&')) - 2 * text.count(QStringLiteral("&&"));
+}
+
+TEST(Languages, TheDesktopsLanguageChoosesTheProgramsOrEnglish) {
+  const struct {
+    QStringList desktop;
+    const char* expected;
+  } cases[] = {
+      {{"de-DE", "de", "en-US"}, "de"},
+      {{"de-AT"}, "de"},
+      {{"pt-BR"}, "pt_BR"},
+      {{"pt-PT", "pt"}, "pt_BR"},
+      {{"fr-CA", "en"}, "fr"},
+      {{"nl-NL", "it-IT"}, "it"},
+      {{"en-GB", "es"}, "en"},
+      {{"C"}, "en"},
+      {{"ja-JP"}, "en"},
+      {{}, "en"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(app::LanguageFor(c.desktop), QString::fromLatin1(c.expected))
+        << c.desktop.join(',').toStdString();
+}
+
+TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
+  // The texts of the program as they stand in the sources now, gathered afresh.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString fresh = dir.filePath("trovalo_fresh.ts");
+  QProcess gather;
+  gather.start(QStringLiteral(TROVALO_LUPDATE),
+               {"-silent", "-locations", "none", "-source-language", "en", "-I",
+                QStringLiteral(TROVALO_SOURCE_DIR "/src"), QStringLiteral(TROVALO_SOURCE_DIR "/src"),
+                "-ts", fresh});
+  ASSERT_TRUE(gather.waitForFinished(-1));
+  ASSERT_EQ(gather.exitCode(), 0) << gather.readAllStandardError().toStdString();
+  std::set<QString> texts;
+  for (const Entry& e : readCatalogue(fresh)) texts.insert(key(e));
+  ASSERT_GT(texts.size(), 100u);
+
+  for (const app::LanguageChoice& language : translated()) {
+    std::set<QString> held, unfinished;
+    for (const Entry& e : readCatalogue(catalogueFile(language.code))) {
+      held.insert(key(e));
+      if (!e.finished || e.translation.isEmpty()) unfinished.insert(key(e));
+    }
+    QStringList missing, unused, open;
+    for (const QString& t : texts)
+      if (!held.contains(t)) missing << t;
+    for (const QString& t : held) {
+      if (!texts.contains(t)) unused << t;
+      if (unfinished.contains(t)) open << t;
+    }
+    EXPECT_EQ(missing, QStringList()) << language.code << ": not in the catalogue "
+                                      << "(scripts/update-translations, then translate)";
+    EXPECT_EQ(unused, QStringList()) << language.code << ": no longer in the program";
+    EXPECT_EQ(open, QStringList()) << language.code << ": not translated";
+  }
+}
+
+TEST(Catalogues, TranslationsKeepPlaceholdersAndAccessKeys) {
+  for (const app::LanguageChoice& language : translated()) {
+    for (const Entry& e : readCatalogue(catalogueFile(language.code))) {
+      if (!e.finished) continue;
+      const std::string where = std::string(language.code) + ": " + key(e).toStdString() +
+                                " -> " + e.translation.toStdString();
+      EXPECT_EQ(placeholders(e.translation), placeholders(e.source)) << where;
+      EXPECT_EQ(accessKeyCount(e.translation), accessKeyCount(e.source)) << where;
+    }
+  }
+}
+
+// The program in each language, window by window, with the translations at hand.
+class TranslatedWindows : public GameWindowTest {
+ protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    const QDir built(QStringLiteral(TROVALO_TEST_APP_DIR "translations"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("translations"));
+    for (const QString& name : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(built.filePath(name), dir.filePath("translations/" + name)));
+  }
+  void TearDown() override {
+    app::UseLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    GameWindowTest::TearDown();
+  }
+
+  void speak(const QString& code) {
+    app::UseLanguage(code);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ASSERT_EQ(app::CurrentLanguage(), code);
+  }
+
+  // Calls `look` with the menu, then with every game window and its options dialog, each
+  // made in the language in use.
+  template <class Look>
+  void everyWindow(Look look) {
+    look(static_cast<QWidget*>(menu.get()));
+    for (const app::GameEntry* game : app::Games()) {
+      app::GameWindow* window = open(*game);
+      ASSERT_NE(window, nullptr) << game->windowName;
+      look(static_cast<QWidget*>(window));
+      if (QDialog* options = window->optionsDialog()) look(static_cast<QWidget*>(options));
+      leave();
+    }
+  }
+};
+
+// What a control shows now, or nothing for one that shows no words.
+QString shownText(const QWidget* w) {
+  if (const auto* label = qobject_cast<const ui::Label*>(w)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title();
+  return {};
+}
+
+// The controls of `window` that a catalogue entry names: the control itself, or every member
+// of a control array ("lblPlayer" for lblPlayer0, lblPlayer1...).
+QList<QWidget*> controlsNamed(QWidget* window, const QString& name) {
+  QList<QWidget*> found;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;
+    const QString n = w->objectName();
+    if (n == name) {
+      found << w;
+      continue;
+    }
+    if (!n.startsWith(name) || n.size() == name.size()) continue;
+    bool digits = true;
+    for (QChar c : QStringView(n).mid(name.size())) digits = digits && c.isDigit();
+    if (digits) found << w;
+  }
+  return found;
+}
+
+// A text as it shows, its placeholders holding the widest value they are given in play.
+QString asShown(QString text) {
+  static const QRegularExpression marker(QStringLiteral("%L?[1-9]"));
+  return text.replace(marker, QStringLiteral("88"));
+}
+
+TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
+  std::map<QString, std::vector<Entry>> byLanguage;
+  for (const app::LanguageChoice& language : translated())
+    byLanguage[QString::fromLatin1(language.code)] = readCatalogue(catalogueFile(language.code));
+  QStringList overflows, unplaced;
+  for (const auto& [code, entries] : byLanguage) {
+    speak(code);
+    std::set<const Entry*> placed;
+    everyWindow([&](QWidget* window) {
+      for (const Entry& e : entries) {
+        if (e.control.isEmpty() || !e.finished) continue;
+        // The games' captions show on the menu's buttons.
+        const bool caption = e.context == QLatin1String("app::GameEntry");
+        if (caption ? window != menu.get() : !window->inherits(e.context.toLatin1())) continue;
+        const QList<QWidget*> controls =
+            controlsNamed(window, caption ? QStringLiteral("cmdChoice") : e.control);
+        if (!controls.isEmpty()) placed.insert(&e);
+        for (const QWidget* control : controls) {
+          if (ui::textFits(control, asShown(e.translation))) continue;
+          overflows << QStringLiteral("%1 %2: \"%3\" in %4 (%5x%6), for \"%7\"")
+                           .arg(code, e.context, asShown(e.translation), control->objectName())
+                           .arg(control->width())
+                           .arg(control->height())
+                           .arg(e.source);
+        }
+      }
+      // Whatever a window shows as it opens fits too, named in a catalogue or not.
+      for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const QString text = shownText(w);
+        if (text.isEmpty() || w->window() != window || !w->isVisibleTo(window) ||
+            ui::textFits(w, text))
+          continue;
+        overflows << QStringLiteral("%1 %2: \"%3\" in %4 (%5x%6) as the window opens")
+                         .arg(code, window->objectName(), text, w->objectName())
+                         .arg(w->width())
+                         .arg(w->height());
+      }
+    });
+    for (const Entry& e : entries)
+      if (!e.control.isEmpty() && e.finished && !placed.contains(&e))
+        unplaced << code + QStringLiteral(" ") + key(e);
+  }
+  EXPECT_EQ(overflows, QStringList()) << "shorten the translation, never the window";
+  EXPECT_EQ(unplaced, QStringList()) << "no control of that name in that class's windows";
+}
+
+TEST_F(TranslatedWindows, NoTwoControlsOfAWindowShareAnAccessKey) {
+  QStringList clashes;
+  std::vector<QString> codes{QStringLiteral("en")};
+  for (const app::LanguageChoice& language : translated())
+    codes.push_back(QString::fromLatin1(language.code));
+  for (const QString& code : codes) {
+    speak(code);
+    everyWindow([&](QWidget* window) {
+      // What shows as the window opens: a button that shows only later, when the others
+      // cannot be pressed, may share a key with them.
+      std::map<QChar, QString> keys;
+      for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window)) continue;
+        const QChar letter = accessKey(shownText(w));
+        if (letter.isNull()) continue;
+        const auto [at, added] = keys.emplace(letter, shownText(w));
+        if (!added)
+          clashes << QStringLiteral("%1 %2: \"%3\" and \"%4\"")
+                         .arg(code, window->objectName(), at->second, shownText(w));
+      }
+    });
+  }
+  EXPECT_EQ(clashes, QStringList());
+}
+
+TEST_F(TranslatedWindows, TheMenuSpeaksTheChosenLanguageAtOnceAndGamesOpenInIt) {
+  QAction* german = menu->findChild<QAction*>("actLanguage_de");
+  ASSERT_NE(german, nullptr);
+  german->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(app::Preferences.Language, "de");
+  EXPECT_EQ(menu->cmdChoice[0]->text(), app::GameCaption(*app::Games()[0]));
+  EXPECT_NE(menu->cmdChoice[0]->text(), QString::fromUtf8(app::Games()[0]->caption));
+  app::GameWindow* window = open(*app::Games()[0]);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), menu->cmdChoice[0]->text());
+  EXPECT_NE(window->cmdExit->text(), QStringLiteral("E&xit"));
+  EXPECT_EQ(app::GroupedNumber(2000), QStringLiteral("2.000"));
+  leave();
+
+  // Back to English: every word as it was.
+  menu->findChild<QAction*>("actLanguage_en")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  EXPECT_EQ(menu->cmdChoice[0]->text(), QString::fromUtf8(app::Games()[0]->caption));
+  EXPECT_EQ(menu->windowTitle(), QStringLiteral("Trovalo, Version 5.0"));
+  window = open(*app::Games()[0]);
+  EXPECT_EQ(window->cmdExit->text(), QStringLiteral("E&xit"));
+}
+
+TEST(Languages, NumbersAreGroupedAsTheLanguageGroupsThem) {
+  EXPECT_EQ(app::GroupedNumber(2000), QStringLiteral("2,000"));
+  EXPECT_EQ(app::GroupedNumber(-27200), QStringLiteral("-27,200"));
+  EXPECT_EQ(app::GroupedNumber(999), QStringLiteral("999"));
+}
+
+}  // namespace
