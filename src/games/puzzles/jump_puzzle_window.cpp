@@ -2,14 +2,17 @@
 #include "games/puzzles/jump_puzzle_window.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 #include "app/options_dialog.h"
 #include "app/settings.h"
 #include "ui/controls/button3d.h"
+#include "ui/controls/static_controls.h"
 #include "ui/twips.h"
 
 namespace games {
@@ -25,10 +28,8 @@ QString resource(const char* name) {
 
 }  // namespace
 
-const QString JumpPuzzleWindow::kPickPuzzle = QStringLiteral("Pick Puzzle-Click GO");
-
-HoleImage::HoleImage(int index, const QString& where, QWidget* parent)
-    : ui::SvgPicture({}, parent), index_(index), where_(where) {
+HoleImage::HoleImage(int index, const QString& name, QWidget* parent)
+    : ui::SvgPicture({}, parent), index_(index), name_(name) {
   setObjectName(QStringLiteral("imgPeg%1").arg(index));
 }
 
@@ -42,11 +43,11 @@ void HoleImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 JumpPuzzleWindow::JumpPuzzleWindow(app::frmMenu& menu, const app::GameWindowLayout& layout,
-                                   const JumpBoardLook& look)
-    : GameWindow(menu, layout), look_(look) {}
+                                   const JumpBoardLook& look, JumpBoardWords words)
+    : GameWindow(menu, layout), look_(look), words_(std::move(words)) {}
 
-void JumpPuzzleWindow::addHole(int index, QPoint atTw, const QString& where) {
-  auto* hole = new HoleImage(index, where, this);
+void JumpPuzzleWindow::addHole(int index, QPoint atTw, const QString& name) {
+  auto* hole = new HoleImage(index, name, this);
   hole->setGeometry(ui::rectTw(atTw.x(), atTw.y(), 495, 495));
   connect(hole, &HoleImage::clicked, this, &JumpPuzzleWindow::holeClicked);
   imgPeg[index] = hole;
@@ -57,8 +58,28 @@ void JumpPuzzleWindow::addControlButton(const QRect& placeTw) {
   cmdControl->setObjectName("cmdControl");
   cmdControl->setGeometry(ui::rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
   cmdControl->setPicture(kGo, {33, 33});
-  cmdControl->setAccessibleName(QStringLiteral("GO"));
+  cmdControl->setAccessibleName(words_.go);
   connect(cmdControl, &QAbstractButton::clicked, this, &JumpPuzzleWindow::controlClicked);
+}
+
+void JumpPuzzleWindow::addGameChoices(const QRect& placeTw, const ui::FrameColors& colors,
+                                      const QString& caption,
+                                      const std::array<JumpChoice, 9>& choices) {
+  // The option buttons take their captions as UTF-8, which a translation may need.
+  std::array<QByteArray, 9> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = choices[i].name.toUtf8();
+  fraGames = ui::optionFrame(this, QStringLiteral("fraGames"), caption, placeTw, colors,
+                             QStringLiteral("optGame"),
+                             {{names[0].constData(), choices[0].atTw},
+                              {names[1].constData(), choices[1].atTw},
+                              {names[2].constData(), choices[2].atTw},
+                              {names[3].constData(), choices[3].atTw},
+                              {names[4].constData(), choices[4].atTw},
+                              {names[5].constData(), choices[5].atTw},
+                              {names[6].constData(), choices[6].atTw},
+                              {names[7].constData(), choices[7].atTw},
+                              {names[8].constData(), choices[8].atTw}},
+                             optGame);
 }
 
 void JumpPuzzleWindow::bindGameChoices(std::int16_t app::SettingsRecord::*field) {
@@ -78,7 +99,7 @@ void JumpPuzzleWindow::Go() {
   fraGames->setEnabled(false);
   run_ = true;
   cmdControl->setPicture(kStop, {33, 33});
-  cmdControl->setAccessibleName(QStringLiteral("STOP"));
+  cmdControl->setAccessibleName(words_.stop);
   onGo();
   // The holes take the keys as soon as they take clicks.
   if (clickFlag_ && boardCursor()) boardCursor()->setFocus(Qt::OtherFocusReason);
@@ -97,13 +118,9 @@ void JumpPuzzleWindow::Stop() {
   run_ = false;
   fraGames->setEnabled(true);
   cmdControl->setPicture(kGo, {33, 33});
-  cmdControl->setAccessibleName(QStringLiteral("GO"));
+  cmdControl->setAccessibleName(words_.go);
   onStop();
-  setMessage(kPickPuzzle);
-}
-
-QString JumpPuzzleWindow::moveWhich() const {
-  return QStringLiteral("Move Which %1?").arg(QLatin1String(look_.word));
+  setMessage(words_.pickPuzzle);
 }
 
 void JumpPuzzleWindow::showHole(int index) {
@@ -111,8 +128,8 @@ void JumpPuzzleWindow::showHole(int index) {
   const int code = index % 100;
   const bool filled = index > 100 ? puzzle().Goal(code) : puzzle().Piece(code);
   hole->setResource(resource(filled ? look_.piece : look_.empty));
-  hole->setAccessibleName(QStringLiteral("%1 hole %2").arg(hole->where()).arg(holeNumber(code)));
-  hole->setAccessibleDescription(filled ? QLatin1String(look_.word) : QStringLiteral("Empty"));
+  hole->setAccessibleName(hole->name().arg(holeNumber(code)));
+  hole->setAccessibleDescription(filled ? words_.full : words_.empty);
 }
 
 const std::vector<int>& JumpPuzzleWindow::readingOrder() const {
@@ -134,14 +151,13 @@ int JumpPuzzleWindow::holeNumber(int code) const {
 }
 
 QString JumpPuzzleWindow::holeName(int code) const {
-  QString name = QStringLiteral("Hole %1, %2")
-                     .arg(holeNumber(code))
-                     .arg(puzzle().Piece(code) ? QString::fromLatin1(look_.word).toLower()
-                                               : QStringLiteral("empty"));
   // Nothing on the board shows the piece picked to move: the name is the only place it shows.
-  if (puzzle().ClickStep() == 2 && puzzle().PickedHole() == code)
-    name += QStringLiteral(", picked");
-  return name;
+  // A picked hole holds its piece until the jump.
+  const QString& name = !puzzle().Piece(code) ? words_.emptyCell
+                        : puzzle().ClickStep() == 2 && puzzle().PickedHole() == code
+                            ? words_.pickedCell
+                            : words_.fullCell;
+  return name.arg(holeNumber(code));
 }
 
 std::vector<app::BoardCell> JumpPuzzleWindow::boardCells() const {
@@ -175,17 +191,17 @@ void JumpPuzzleWindow::ClickHole(int p) {
     case JumpPuzzle::Click::Removed:
       playSound(QStringLiteral("ding.wav"));
       showHole(p);
-      setMessage(moveWhich());
+      setMessage(words_.moveWhich);
       return;
     case JumpPuzzle::Click::Picked:
       playSound(QStringLiteral("ding.wav"));
-      setMessage(QStringLiteral("Move Where?"));
+      setMessage(words_.moveWhere);
       return;
     case JumpPuzzle::Click::RefusedPick:
       playSound(QStringLiteral("uhoh.wav"));
       return;
     case JumpPuzzle::Click::RefusedTarget:
-      showMessageNow(moveWhich());
+      showMessageNow(words_.moveWhich);
       playSound(QStringLiteral("uhoh.wav"));
       return;
     case JumpPuzzle::Click::Jumped:
@@ -199,7 +215,7 @@ void JumpPuzzleWindow::ClickHole(int p) {
       if (puzzle().Solved()) {
         onSolved();
       } else {
-        setMessage(moveWhich());
+        setMessage(words_.moveWhich);
       }
       return;
     }

@@ -15,7 +15,8 @@ class QRadioButton;
 
 namespace ui {
 class Button3D;
-}
+struct FrameColors;
+}  // namespace ui
 
 namespace games {
 
@@ -23,10 +24,10 @@ namespace games {
 class HoleImage : public ui::SvgPicture {
   Q_OBJECT
  public:
-  HoleImage(int index, const QString& where, QWidget* parent);
+  // `name` is how the hole is read out, %1 standing for its number: "Star hole %1".
+  HoleImage(int index, const QString& name, QWidget* parent);
   int index() const { return index_; }
-  // Which board the hole is on, as its name begins: "Star", "Finished cross".
-  const QString& where() const { return where_; }
+  const QString& name() const { return name_; }
 
  signals:
   void clicked(int index);
@@ -37,14 +38,35 @@ class HoleImage : public ui::SvgPicture {
 
  private:
   int index_;
-  QString where_;
+  QString name_;
 };
 
-// How a jump puzzle's boards look and speak.
+// How a jump puzzle's boards look.
 struct JumpBoardLook {
   const char* piece;  // picture of a hole with a piece
   const char* empty;  // picture of an empty hole; none: the board shows through
-  const char* word;   // what a piece is called in the messages: "Piece", "Peg"
+};
+
+// What a jump puzzle's window says of its boards, in that window's own words: each window
+// translates its own, as the words around a piece and around a peg need not be the same.
+struct JumpBoardWords {
+  QString pickPuzzle;  // the message while no puzzle is played: "Pick Puzzle-Click GO"
+  QString moveWhich;   // the message asking for a piece to move: "Move Which Peg?"
+  QString moveWhere;   // the message asking for the hole it jumps to: "Move Where?"
+  QString go;          // the GO/STOP button's name while it starts a puzzle: "GO"
+  QString stop;        // and while it stops one: "STOP"
+  QString full;        // what a hole holding a piece shows: "Peg"
+  QString empty;       // what an empty hole shows: "Empty"
+  QString fullCell;    // a hole of the play board by its number: "Hole %1, peg"
+  QString emptyCell;   // "Hole %1, empty"
+  QString pickedCell;  // the hole whose piece is picked to move: "Hole %1, peg, picked"
+};
+
+// A puzzle among the choices: its name as shown, and where its option button stands within the
+// frame.
+struct JumpChoice {
+  QString name;
+  QPoint atTw;
 };
 
 // What the star and the cross share: a play board and a finished board of hole pictures, the
@@ -66,10 +88,16 @@ class JumpPuzzleWindow : public app::GameWindow {
 
  protected:
   JumpPuzzleWindow(app::frmMenu& menu, const app::GameWindowLayout& layout,
-                   const JumpBoardLook& look);
+                   const JumpBoardLook& look, JumpBoardWords words);
 
-  void addHole(int index, QPoint atTw, const QString& where);
+  const JumpBoardWords& words() const { return words_; }
+  // `name` reads the hole out, %1 standing for its number.
+  void addHole(int index, QPoint atTw, const QString& name);
   void addControlButton(const QRect& placeTw);
+  // The frame of the nine puzzle choices, captioned `caption`, the options in the order of the
+  // puzzles.
+  void addGameChoices(const QRect& placeTw, const ui::FrameColors& colors, const QString& caption,
+                      const std::array<JumpChoice, 9>& choices);
   // The choices write `field` when clicked and set the chosen puzzle up.
   void bindGameChoices(std::int16_t app::SettingsRecord::*field);
 
@@ -89,13 +117,10 @@ class JumpPuzzleWindow : public app::GameWindow {
   // Both boards drawn again from the puzzle.
   void showBoards();
   void showHole(int index);
-  QString moveWhich() const;
 
   // The holes of the play board while they take clicks, numbered as they read.
   std::vector<app::BoardCell> boardCells() const override;
   void activateCell(int index, bool other) override;
-
-  static const QString kPickPuzzle;
 
  private:
   void controlClicked();
@@ -108,6 +133,7 @@ class JumpPuzzleWindow : public app::GameWindow {
   QString holeName(int code) const;
 
   JumpBoardLook look_;
+  JumpBoardWords words_;
   bool run_ = false;
   bool clickFlag_ = false;
   mutable std::vector<int> readingOrder_;

@@ -29,6 +29,29 @@ const QColor kWhite = vbColor(0x00FFFFFF);
 // Where the finished board stands to the right of the play board.
 constexpr int kFinishedShiftTw = 4800;
 
+// A puzzle's choice: its name marked for translation, and where its option button stands.
+struct Choice {
+  struct {
+    const char* source;
+    const char* control;
+  } name;
+  QPoint atTw;
+};
+
+// The puzzles in the model's order, named as the model names them: the model keeps the English
+// names as data, the window shows them in the reader's words.
+constexpr std::array<Choice, PegPuzzle::kGames> kChoices{{
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Diamond", "optGame"), {240, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Square", "optGame"), {240, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Spotlight", "optGame"), {240, 720}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Box", "optGame"), {1560, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Pulsar", "optGame"), {1560, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Bat", "optGame"), {1560, 720}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Star", "optGame"), {2760, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Border", "optGame"), {2760, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmPeg", "Solo", "optGame"), {2760, 720}},
+}};
+
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.game = &kPegPuzzleGame,
                           .widthTw = 9585,
@@ -64,34 +87,40 @@ void cross(QWidget* parent, int shiftTw, const std::array<const char*, 4>& names
 
 }  // namespace
 
+JumpBoardWords frmPeg::boardWords() {
+  return {.pickPuzzle = tr("Pick Puzzle-Click GO", "lblMessage"),
+          .moveWhich = tr("Move Which Peg?", "lblMessage"),
+          .moveWhere = tr("Move Where?", "lblMessage"),
+          .go = tr("GO"),
+          .stop = tr("STOP"),
+          .full = tr("Peg"),
+          .empty = tr("Empty"),
+          .fullCell = tr("Hole %1, peg"),
+          .emptyCell = tr("Hole %1, empty"),
+          .pickedCell = tr("Hole %1, peg, picked")};
+}
+
 frmPeg::frmPeg(app::frmMenu& menu)
-    : JumpPuzzleWindow(menu, windowLayout(), {"peg.svg", "hole.svg", "Peg"}) {
+    : JumpPuzzleWindow(menu, windowLayout(), {"peg.svg", "hole.svg"}, boardWords()) {
   (new ui::Shape(this, "Shape5", {360, 120, 4095, 615}, kWhite, kRed, 3))->lower();
   new ui::Shape(this, "Shape10", {5160, 120, 4095, 615}, kBlue, kRed, 3);
-  Label1 = ui::fixedLabel(this, "Label1", {5280, 240, 3855, 375}, "Finished Puzzle:",
+  Label1 = ui::fixedLabel(this, "Label1", {5280, 240, 3855, 375}, tr("Finished Puzzle:", "Label1"),
                           {.back = kBlue, .fore = kWhite, .alignment = Qt::AlignHCenter});
 
   cross(this, 0, {"Shape3", "Shape4", "Shape1", "Shape2"});
   cross(this, kFinishedShiftTw, {"Shape7", "Shape9", "Shape8", "Shape6"});
   for (int code : PegRules::Instance().Holes()) {
     const QPoint at(360 + (code % 10 - 1) * 600, 4680 - (code / 10 - 1) * 600);
-    addHole(code, at, QStringLiteral("Cross"));
-    addHole(100 + code, at + QPoint(kFinishedShiftTw, 0), QStringLiteral("Finished cross"));
+    addHole(code, at, tr("Cross hole %1"));
+    addHole(100 + code, at + QPoint(kFinishedShiftTw, 0), tr("Finished cross hole %1"));
   }
   addControlButton({3840, 1080, 615, 615});
 
-  fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {5160, 5520, 4095, 1095},
-                             {kBlue, vbColor(0x0000FFFF), kWhite}, "optGame",
-                             {{"Diamond", {240, 240}},
-                              {"Square", {240, 480}},
-                              {"Spotlight", {240, 720}},
-                              {"Box", {1560, 240}},
-                              {"Pulsar", {1560, 480}},
-                              {"Bat", {1560, 720}},
-                              {"Star", {2760, 240}},
-                              {"Border", {2760, 480}},
-                              {"Solo", {2760, 720}}},
-                             optGame);
+  std::array<JumpChoice, PegPuzzle::kGames> choices;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    choices[i] = {tr(kChoices[i].name.source, kChoices[i].name.control), kChoices[i].atTw};
+  addGameChoices({5160, 5520, 4095, 1095}, {kBlue, vbColor(0x0000FFFF), kWhite},
+                 tr("Puzzle Choices:", "fraGames"), choices);
   // The frame behind the Help and Exit buttons, which belong to the window.
   ui::Panel* frame = ui::panel(this, "Frame1", {960, 5760, 2895, 855}, kBlue);
   frame->lower();
@@ -101,7 +130,7 @@ frmPeg::frmPeg(app::frmMenu& menu)
 static_assert(app::range::PegGame.count() == PegPuzzle::kGames);
 
 void frmPeg::onLoad() {
-  setMessage(kPickPuzzle);
+  setMessage(words().pickPuzzle);
   bindGameChoices(&app::SettingsRecord::PegGame);
   SetUpPuzzle();
 }
@@ -114,7 +143,7 @@ void frmPeg::SetUpPuzzle() {
 void frmPeg::onGo() {
   SetUpPuzzle();
   setClickFlag(true);
-  setMessage(moveWhich());
+  setMessage(words().moveWhich);
 }
 
 void frmPeg::onSolved() {

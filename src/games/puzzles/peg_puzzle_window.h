@@ -29,6 +29,9 @@ class frmPeg : public JumpPuzzleWindow {
   void onSolved() override;
 
  private:
+  // The words of the boards, as this window says them.
+  static JumpBoardWords boardWords();
+
   PegPuzzle game_;
 };
 

@@ -2,7 +2,9 @@
 #include "games/puzzles/slider_puzzle_window.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,9 +56,6 @@ constexpr int kModelLeftTw = 4680;
 constexpr int kAreaTw = 3855;
 constexpr int kAreaPx = 257;
 
-const QString kUnscramble = QStringLiteral("&Unscramble Puzzle");
-const QString kScramble = QStringLiteral("&Scramble Puzzle");
-
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.game = &kSliderPuzzleGame,
                           .widthTw = 8760,
@@ -73,7 +72,7 @@ app::GameWindowLayout windowLayout() {
 
 SliderPiece::SliderPiece(int index, QWidget* parent) : QWidget(parent), index_(index) {
   setObjectName(QStringLiteral("picPiece%1").arg(index));
-  setAccessibleName(QStringLiteral("Piece %1").arg(index));
+  setAccessibleName(QCoreApplication::translate("games::frmSPuz", "Piece %1").arg(index));
   // Screen readers meet the pieces as the board's cells, named by what they show.
   ui::markDecoration(this);
   hide();
@@ -100,7 +99,7 @@ void SliderPiece::mousePressEvent(QMouseEvent* event) {
 
 SliderArea::SliderArea(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picPuzzle"));
-  setAccessibleName(QStringLiteral("Finished Puzzle"));
+  setAccessibleName(QCoreApplication::translate("games::frmSPuz", "Finished Puzzle"));
 }
 
 void SliderArea::setDrawing(const QImage& drawing) {
@@ -138,15 +137,18 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
 
   const ui::LabelLook onBack{
       .back = kBack, .fore = Qt::black, .font = ui::font(QStringLiteral("Arial"), 15.75)};
-  lblFinish = ui::fixedLabel(this, "lblFinish", {5280, 120, 2655, 495}, "Finished Puzzle:",
-                             {.back = kBack,
-                              .fore = Qt::black,
-                              .font = ui::font(QStringLiteral("Arial"), 15.75),
-                              .alignment = Qt::AlignHCenter});
+  lblFinish =
+      ui::fixedLabel(this, "lblFinish", {5280, 120, 2655, 495}, tr("Finished Puzzle:", "lblFinish"),
+                     {.back = kBack,
+                      .fore = Qt::black,
+                      .font = ui::font(QStringLiteral("Arial"), 15.75),
+                      .alignment = Qt::AlignHCenter});
   lblFinish->hide();
-  lblPuzzle = ui::fixedLabel(this, "lblPuzzle", {4800, 840, 2415, 495}, "Puzzles:", onBack);
+  lblPuzzle = ui::fixedLabel(this, "lblPuzzle", {4800, 840, 2415, 495}, tr("Puzzles:", "lblPuzzle"),
+                             onBack);
   lblPuzzle->hide();
-  lblMoves[0] = ui::fixedLabel(this, "lblMoves0", {1200, 60, 1215, 495}, "Moves:", onBack);
+  lblMoves[0] =
+      ui::fixedLabel(this, "lblMoves0", {1200, 60, 1215, 495}, tr("Moves:", "lblMoves"), onBack);
   lblMoves[1] = ui::fixedLabel(this, "lblMoves1", {2400, 60, 975, 375}, "0",
                                {.back = kWhite,
                                 .fore = kBlue,
@@ -160,16 +162,31 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   cboFiles->setObjectName("cboFiles");
   cboFiles->setGeometry(rectTw(6000, 840, 2295, 420));
   cboFiles->setFont(ui::font(QStringLiteral("MS Sans Serif"), 12, true));
-  cboFiles->setAccessibleName(QStringLiteral("Puzzles"));
+  cboFiles->setAccessibleName(tr("Puzzles"));
   cboFiles->hide();
   connect(cboFiles, &QComboBox::activated, this, &frmSPuz::cboFilesClick);
 
   const ui::FrameColors colors{kBlue, kYellow, kWhite};
-  fraType = ui::optionFrame(
-      this, "fraType", "Puzzle Type", {4800, 1320, 3615, 855}, colors, "optType",
-      {{"Numbers", {120, 360}}, {"Letters", {1440, 360}}, {"Picture", {2520, 360}}}, optType);
-  fraSize = puzzles::sizeFrame(this, {4920, 2280}, colors, optSize);
-  fraDiff = puzzles::difficultyFrame(this, {6720, 2280}, colors, optDiff);
+  // The option buttons take their captions as UTF-8, which a translation may need.
+  const QByteArray numbers = tr("Numbers", "optType").toUtf8();
+  const QByteArray letters = tr("Letters", "optType").toUtf8();
+  const QByteArray picture = tr("Picture", "optType").toUtf8();
+  fraType = ui::optionFrame(this, "fraType", tr("Puzzle Type", "fraType"), {4800, 1320, 3615, 855},
+                            colors, "optType",
+                            {{numbers.constData(), {120, 360}},
+                             {letters.constData(), {1440, 360}},
+                             {picture.constData(), {2520, 360}}},
+                            optType);
+  fraSize = puzzles::sizeFrame(this, {4920, 2280}, colors,
+                               {tr("Size", "fraSize"),
+                                {tr("6 Pieces", "optSize"), tr("9 Pieces", "optSize"),
+                                 tr("12 Pieces", "optSize"), tr("16 Pieces", "optSize")}},
+                               optSize);
+  fraDiff = puzzles::difficultyFrame(this, {6720, 2280}, colors,
+                                     {tr("Difficulty", "fraDiff"),
+                                      {tr("Easiest", "optDiff"), tr("Simple", "optDiff"),
+                                       tr("Hard", "optDiff"), tr("Difficult", "optDiff")}},
+                                     optDiff);
   // Each choice is written the moment it is clicked; the size and type also redraw the puzzle.
   connect(app::bindOptions(this, optSize, &app::SettingsRecord::SPuzSize), &QButtonGroup::idClicked,
           this, &frmSPuz::optSizeClick);
@@ -178,10 +195,11 @@ frmSPuz::frmSPuz(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   connect(app::bindOptions(this, optDiff, &app::SettingsRecord::SPuzDiff), &QButtonGroup::idClicked,
           this, [this] { cmdScramble->setFocus(); });
 
-  cmdScramble = puzzles::scrambleButton(this, {960, 5040, 2775, 495});
+  cmdScramble =
+      puzzles::scrambleButton(this, {960, 5040, 2775, 495}, tr("&Scramble Puzzle", "cmdScramble"));
   connect(cmdScramble, &QAbstractButton::clicked, this, &frmSPuz::cmdScrambleClick);
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK = new QPushButton(tr("&OK", "cmdOK"), this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setGeometry(rectTw(1920, 5040, 975, 495));
   cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75));
@@ -276,9 +294,9 @@ void frmSPuz::DrawArea() {
   p.end();
   picPuzzle->setDrawing(drawing);
   picPuzzle->setAccessibleDescription(
-      type_ == 0   ? QStringLiteral("The numbers 1 to %1 in order").arg(grid_.n() - 1)
-      : type_ == 1 ? QStringLiteral("The letters A to %1 in order").arg(FaceName(grid_.n() - 1))
-                   : QStringLiteral("The %1").arg(pictureName()));
+      type_ == 0   ? tr("The numbers 1 to %1 in order").arg(grid_.n() - 1)
+      : type_ == 1 ? tr("The letters A to %1 in order").arg(FaceName(grid_.n() - 1))
+                   : tr("The %1").arg(pictureName()));
   // The faces on the board follow the drawing, so a covered window repaints them from it.
   if (GameRunning()) {
     for (int p = 1; p <= grid_.n(); ++p) showFace(p, shown_[std::size_t(p)]);
@@ -289,35 +307,45 @@ void frmSPuz::DrawArea() {
 QString frmSPuz::FaceName(int tile) const {
   if (type_ == 1) return QString(QChar(64 + tile));
   if (type_ == 0) return QString::number(tile);
-  return QStringLiteral("Part %1").arg(tile);
+  return tr("Part %1").arg(tile);
 }
 
 QString frmSPuz::pictureName() const {
-  if (cboFiles->currentIndex() < 0) return QStringLiteral("picture");
+  if (cboFiles->currentIndex() < 0) return tr("picture");
   QStringList words = cboFiles->currentText().toLower().split(' ', Qt::SkipEmptyParts);
   for (QString& word : words) word[0] = word[0].toUpper();
   return words.join(' ');
 }
 
 QString frmSPuz::FaceWords(int tile) const {
-  if (type_ == 0) return QStringLiteral("number %1").arg(tile);
-  if (type_ == 1) return QStringLiteral("letter %1").arg(FaceName(tile));
+  if (type_ == 0) return tr("number %1").arg(tile);
+  if (type_ == 1) return tr("letter %1").arg(FaceName(tile));
   // Where the piece belongs in the picture, by its row and column.
-  static const std::array<QStringList, 5> kRowWords{{{},
-                                                     {},
-                                                     {"top", "bottom"},
-                                                     {"top", "middle", "bottom"},
-                                                     {"top", "upper", "lower", "bottom"}}};
-  static const std::array<QStringList, 5> kColumnWords{
-      {{},
-       {},
-       {"left", "right"},
-       {"left", "middle", "right"},
-       {"far left", "left", "right", "far right"}}};
-  const QString row = kRowWords[std::size_t(grid_.rows)][(tile - 1) / grid_.columns];
-  const QString column = kColumnWords[std::size_t(grid_.columns)][(tile - 1) % grid_.columns];
-  const QString part = row == column ? row : row + ' ' + column;
-  return QStringLiteral("%1 of the %2").arg(part, pictureName());
+  static constexpr const char* kTop = QT_TRANSLATE_NOOP("games::frmSPuz", "top");
+  static constexpr const char* kUpper = QT_TRANSLATE_NOOP("games::frmSPuz", "upper");
+  static constexpr const char* kMiddle = QT_TRANSLATE_NOOP("games::frmSPuz", "middle");
+  static constexpr const char* kLower = QT_TRANSLATE_NOOP("games::frmSPuz", "lower");
+  static constexpr const char* kBottom = QT_TRANSLATE_NOOP("games::frmSPuz", "bottom");
+  static constexpr const char* kFarLeft = QT_TRANSLATE_NOOP("games::frmSPuz", "far left");
+  static constexpr const char* kLeft = QT_TRANSLATE_NOOP("games::frmSPuz", "left");
+  static constexpr const char* kRight = QT_TRANSLATE_NOOP("games::frmSPuz", "right");
+  static constexpr const char* kFarRight = QT_TRANSLATE_NOOP("games::frmSPuz", "far right");
+  // By the number of rows, and of columns.
+  static constexpr std::array<std::array<const char*, 4>, 5> kRowWords{
+      {{}, {}, {kTop, kBottom}, {kTop, kMiddle, kBottom}, {kTop, kUpper, kLower, kBottom}}};
+  static constexpr std::array<std::array<const char*, 4>, 5> kColumnWords{
+      {{}, {}, {kLeft, kRight}, {kLeft, kMiddle, kRight}, {kFarLeft, kLeft, kRight, kFarRight}}};
+  const char* row = kRowWords[std::size_t(grid_.rows)][std::size_t((tile - 1) / grid_.columns)];
+  const char* column =
+      kColumnWords[std::size_t(grid_.columns)][std::size_t((tile - 1) % grid_.columns)];
+  // The piece in the middle of both is simply the middle one.
+  const bool centre = row == kMiddle && column == kMiddle;
+  //: A piece's place in the picture: the word of its row, then the word of its column
+  //: ("top left").
+  const QString part = !centre ? tr("%1 %2").arg(tr(row), tr(column)) : tr(kMiddle);
+  //: What a piece shows: its place in the picture, then the picture's name ("top left of the
+  //: Balloon").
+  return tr("%1 of the %2").arg(part, pictureName());
 }
 
 std::vector<app::BoardCell> frmSPuz::boardCells() const {
@@ -329,9 +357,8 @@ std::vector<app::BoardCell> frmSPuz::boardCells() const {
     cells.push_back(
         {.placeTw = QRect(kBoardLeftTw + column * piece_.widthTw,
                           kBoardTopTw + row * piece_.heightTw, piece_.widthTw, piece_.heightTw),
-         .name = QStringLiteral("Piece %1, %2")
-                     .arg(p)
-                     .arg(tile == 0 ? QStringLiteral("empty") : FaceWords(tile))});
+         .name = tile == 0 ? tr("Piece %1, empty").arg(p)
+                           : tr("Piece %1, %2").arg(p).arg(FaceWords(tile))});
   }
   return cells;
 }
@@ -352,7 +379,7 @@ void frmSPuz::showFace(int p, int tile) {
   shown_[std::size_t(p)] = tile;
   SliderPiece* piece = picPiece[std::size_t(p)];
   piece->setFace(FaceOf(tile));
-  piece->setAccessibleDescription(tile == 0 ? QStringLiteral("Empty") : FaceName(tile));
+  piece->setAccessibleDescription(tile == 0 ? tr("Empty") : FaceName(tile));
 }
 
 void frmSPuz::cmdScrambleClick() {
@@ -393,7 +420,7 @@ void frmSPuz::onNewGame() {
   playSound(QStringLiteral("space.wav"), 1);
 
   for (const Slide& slide : puzzle_.Scramble(Settings.SPuzDiff, random())) applySlide(slide, false);
-  cmdScramble->setText(kUnscramble);
+  cmdScramble->setText(tr("&Unscramble Puzzle", "cmdScramble"));
   lblMoves[1]->setText(QStringLiteral("0"));
   for (ui::Label* label : lblMoves) label->show();
 }
@@ -412,9 +439,8 @@ void frmSPuz::picPieceMouseDown(int q) {
       playSound(QStringLiteral("uhoh.wav"), 0);
       return;
     case SliderPuzzle::Click::TooMany:
-      ui::platform().messageBox(
-          this, QStringLiteral("Too Many Moves!"),
-          QStringLiteral("You've taken too many moves, I'll solve it for you."));
+      ui::platform().messageBox(this, tr("Too Many Moves!"),
+                                tr("You've taken too many moves, I'll solve it for you."));
       StartReplay();
       return;
     case SliderPuzzle::Click::Moved:
@@ -468,7 +494,7 @@ void frmSPuz::onEndGame() {
   fraSize->show();
   lblPuzzle->setVisible(type_ == 2);
   cboFiles->setVisible(type_ == 2);
-  cmdScramble->setText(kScramble);
+  cmdScramble->setText(tr("&Scramble Puzzle", "cmdScramble"));
   cmdScramble->show();
   cmdScramble->setFocus();
 }

@@ -62,6 +62,29 @@ constexpr std::array<std::pair<int, int>, 9> kLines{
 
 const QString kHand = QStringLiteral(":/pictures/pointing_hand.svg");
 
+// A puzzle's choice: its name marked for translation, and where its option button stands.
+struct Choice {
+  struct {
+    const char* source;
+    const char* control;
+  } name;
+  QPoint atTw;
+};
+
+// The puzzles in the model's order, named as the model names them: the model keeps the English
+// names as data, the window shows them in the reader's words.
+constexpr std::array<Choice, StarPuzzle::kGames> kChoices{{
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Solo", "optGame"), {240, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Negative", "optGame"), {240, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Alone", "optGame"), {240, 720}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Star", "optGame"), {1440, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Flip", "optGame"), {1440, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Points", "optGame"), {1440, 720}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Triangle", "optGame"), {2520, 240}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Car", "optGame"), {2520, 480}},
+    {QT_TRANSLATE_NOOP3("games::frmstar", "Free Play", "optGame"), {2520, 720}},
+}};
+
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.game = &kStarPuzzleGame,
                           .widthTw = 8595,
@@ -83,11 +106,24 @@ app::GameWindowLayout windowLayout() {
 
 }  // namespace
 
+JumpBoardWords frmstar::boardWords() {
+  return {.pickPuzzle = tr("Pick Puzzle-Click GO", "lblMessage"),
+          .moveWhich = tr("Move Which Piece?", "lblMessage"),
+          .moveWhere = tr("Move Where?", "lblMessage"),
+          .go = tr("GO"),
+          .stop = tr("STOP"),
+          .full = tr("Piece"),
+          .empty = tr("Empty"),
+          .fullCell = tr("Hole %1, piece"),
+          .emptyCell = tr("Hole %1, empty"),
+          .pickedCell = tr("Hole %1, piece, picked")};
+}
+
 frmstar::frmstar(app::frmMenu& menu)
-    : JumpPuzzleWindow(menu, windowLayout(), {"star_piece.svg", nullptr, "Piece"}) {
+    : JumpPuzzleWindow(menu, windowLayout(), {"star_piece.svg", nullptr}, boardWords()) {
   (new ui::Shape(this, "Shape5", {120, 120, 3855, 615}, kYellow, kBlue, 3))->lower();
   Shape10 = new ui::Shape(this, "Shape10", {4560, 120, 3855, 615}, kRed, kBlue, 3);
-  Label1 = ui::fixedLabel(this, "Label1", {4680, 240, 3615, 375}, "Finished Puzzle:",
+  Label1 = ui::fixedLabel(this, "Label1", {4680, 240, 3615, 375}, tr("Finished Puzzle:", "Label1"),
                           {.back = kRed, .fore = kYellow, .alignment = Qt::AlignHCenter});
 
   // The lines first, so that a piece covers them and an empty hole lets them show.
@@ -100,16 +136,16 @@ frmstar::frmstar(app::frmMenu& menu)
     Line1[i] = line;
   }
   for (int h = 1; h <= StarRules::kHoles; ++h) {
-    addHole(h, kHoleAt[std::size_t(h)], QStringLiteral("Star"));
+    addHole(h, kHoleAt[std::size_t(h)], tr("Star hole %1"));
     addHole(100 + h, kHoleAt[std::size_t(h)] + QPoint(kFinishedShiftTw, 0),
-            QStringLiteral("Finished star"));
+            tr("Finished star hole %1"));
   }
 
   addControlButton({3000, 840, 615, 615});
 
   pnlSolve = ui::panel(this, "pnlSolve", {3720, 840, 2175, 615});
-  pnlSolve->setAccessibleName(QStringLiteral("Computer Solve"));
-  chkSolve = new QCheckBox(QStringLiteral("Computer Solve?"), pnlSolve);
+  pnlSolve->setAccessibleName(tr("Computer Solve"));
+  chkSolve = new QCheckBox(tr("Computer Solve?", "chkSolve"), pnlSolve);
   chkSolve->setObjectName("chkSolve");
   chkSolve->setGeometry(rectTw(120, 120, 1935, 375));
   chkSolve->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75));
@@ -126,11 +162,11 @@ frmstar::frmstar(app::frmMenu& menu)
   cmdNext->setObjectName("cmdNext");
   cmdNext->setGeometry(rectTw(3960, 840, 615, 615));
   cmdNext->setPicture(kHand, {22, 29});
-  cmdNext->setAccessibleName(QStringLiteral("Make Move"));
+  cmdNext->setAccessibleName(tr("Make Move"));
   cmdNext->hide();
   connect(cmdNext, &QAbstractButton::clicked, this, &frmstar::ComputerMove);
 
-  lblMove = ui::fixedLabel(this, "lblMove", {3720, 1560, 1215, 375}, "Make Move",
+  lblMove = ui::fixedLabel(this, "lblMove", {3720, 1560, 1215, 375}, tr("Make Move", "lblMove"),
                            {.back = kWhite,
                             .fore = kBlue,
                             .font = ui::font(QStringLiteral("MS Sans Serif"), 9.75, true)});
@@ -142,18 +178,11 @@ frmstar::frmstar(app::frmMenu& menu)
   picArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
   picArrow->hide();
 
-  fraGames = ui::optionFrame(this, "fraGames", "Puzzle Choices:", {4560, 5040, 3855, 1095},
-                             {kRed, kYellow, kWhite}, "optGame",
-                             {{"Solo", {240, 240}},
-                              {"Negative", {240, 480}},
-                              {"Alone", {240, 720}},
-                              {"Star", {1440, 480}},
-                              {"Flip", {1440, 240}},
-                              {"Points", {1440, 720}},
-                              {"Triangle", {2520, 240}},
-                              {"Car", {2520, 480}},
-                              {"Free Play", {2520, 720}}},
-                             optGame);
+  std::array<JumpChoice, StarPuzzle::kGames> choices;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    choices[i] = {tr(kChoices[i].name.source, kChoices[i].name.control), kChoices[i].atTw};
+  addGameChoices({4560, 5040, 3855, 1095}, {kRed, kYellow, kWhite},
+                 tr("Puzzle Choices:", "fraGames"), choices);
   // The frame behind the Help and Exit buttons, which belong to the window.
   ui::Panel* frame = ui::panel(this, "Frame1", {720, 5280, 2655, 855}, kRed);
   frame->lower();
@@ -163,7 +192,7 @@ frmstar::frmstar(app::frmMenu& menu)
 static_assert(app::range::StarGame.count() == StarPuzzle::kGames);
 
 void frmstar::onLoad() {
-  setMessage(kPickPuzzle);
+  setMessage(words().pickPuzzle);
   chkSolve->setChecked(Settings.StarSolve == 1);
   bindGameChoices(&app::SettingsRecord::StarGame);
   SetUpPuzzle();
@@ -189,10 +218,10 @@ void frmstar::onGo() {
   }
   setClickFlag(true);
   if (game_.FreePlay()) {
-    setMessage(QStringLiteral("Remove Which Piece?"));
+    setMessage(tr("Remove Which Piece?", "lblMessage"));
     return;
   }
-  setMessage(moveWhich());
+  setMessage(words().moveWhich);
   if (solve) {
     setClickFlag(false);
     game_.RestartSolution();
@@ -213,8 +242,8 @@ void frmstar::onStop() {
 }
 
 void frmstar::onSolved() {
-  showMessageNow(Settings.StarSolve == 1 ? QStringLiteral("Solved! - Click STOP")
-                                         : QStringLiteral("You did it! - Click STOP"));
+  showMessageNow(Settings.StarSolve == 1 ? tr("Solved! - Click STOP", "lblMessage")
+                                         : tr("You did it! - Click STOP", "lblMessage"));
   lblMove->hide();
   cmdNext->hide();
   picArrow->hide();

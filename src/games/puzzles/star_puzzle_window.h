@@ -47,6 +47,8 @@ class frmstar : public JumpPuzzleWindow {
   void onSolved() override;
 
  private:
+  // The words of the boards, as this window says them.
+  static JumpBoardWords boardWords();
   void ComputerMove();
   void pointAt(int hole);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/puzzles/twister_drawing.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QPolygon>
@@ -17,19 +18,20 @@ namespace {
 const QColor kOutline = ui::vbColor(0x00FFFF00);
 const QColor kDisc = ui::vbColor(0x00C0C0C0);
 
+// The colours are read out in the Twister Puzzle's window, and in its words.
 struct ColourEntry {
   unsigned bgr;
   const char* name;
 };
 constexpr std::array<ColourEntry, 8> kColours{{
-    {0x00FF0000, "light blue"},
-    {0x000000FF, "light red"},
-    {0x0000FFFF, "yellow"},
-    {0x0000FF00, "light green"},
-    {0x00FFFFFF, "white"},
-    {0x00FF00FF, "light magenta"},
-    {0x00C0C0C0, "light grey"},
-    {0x00FFFF00, "light cyan"},
+    {0x00FF0000, QT_TRANSLATE_NOOP("games::frmTwist", "light blue")},
+    {0x000000FF, QT_TRANSLATE_NOOP("games::frmTwist", "light red")},
+    {0x0000FFFF, QT_TRANSLATE_NOOP("games::frmTwist", "yellow")},
+    {0x0000FF00, QT_TRANSLATE_NOOP("games::frmTwist", "light green")},
+    {0x00FFFFFF, QT_TRANSLATE_NOOP("games::frmTwist", "white")},
+    {0x00FF00FF, QT_TRANSLATE_NOOP("games::frmTwist", "light magenta")},
+    {0x00C0C0C0, QT_TRANSLATE_NOOP("games::frmTwist", "light grey")},
+    {0x00FFFF00, QT_TRANSLATE_NOOP("games::frmTwist", "light cyan")},
 }};
 
 const ColourEntry* entry(int number) {
@@ -80,7 +82,8 @@ QColor TwistColour(int number) {
 
 QString TwistColourName(int number) {
   const ColourEntry* e = entry(number);
-  return e ? QString::fromLatin1(e->name) : QStringLiteral("black");
+  return e ? QCoreApplication::translate("games::frmTwist", e->name)
+           : QCoreApplication::translate("games::frmTwist", "black");
 }
 
 void DrawTwistBoard(QPainter& painter, const TwisterPuzzle& puzzle, const TwistGeometry& g,

@@ -13,7 +13,7 @@ class QPainter;
 // every repaint come out the same.
 namespace games {
 
-// Colour number 1..8 as shown, and as read out.
+// Colour number 1..8 as shown, and as read out in the language in use.
 QColor TwistColour(int number);
 QString TwistColourName(int number);
 

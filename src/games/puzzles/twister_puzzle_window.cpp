@@ -2,6 +2,7 @@
 #include "games/puzzles/twister_puzzle_window.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,9 +40,6 @@ namespace {
 const QColor kAqua = vbColor(0x00FFFF00);
 const QColor kWhite = vbColor(0x00FFFFFF);
 
-const QString kScramble = QStringLiteral("&Scramble Puzzle");
-const QString kUnscramble = QStringLiteral("&Unscramble Puzzle");
-
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.game = &kTwisterPuzzleGame,
                           .widthTw = 9480,
@@ -61,7 +59,9 @@ QStringList describeRows(const PuzzleGrid& grid, Colour colour) {
   for (int r = 1; r <= grid.rows; ++r) {
     QStringList cells;
     for (int c = 1; c <= grid.columns; ++c) cells << TwistColourName(colour(r, c));
-    rows << QStringLiteral("Row %1: %2.").arg(r).arg(cells.join(QStringLiteral(", ")));
+    rows << QCoreApplication::translate("games::frmTwist", "Row %1: %2.")
+                .arg(r)
+                .arg(cells.join(QStringLiteral(", ")));
   }
   return rows;
 }
@@ -71,11 +71,14 @@ QString describe(const TwisterPuzzle& puzzle, const TwistScene& scene) {
       describeRows(puzzle.Grid(), [&puzzle](int r, int c) { return puzzle.At(r, c); });
   if (scene.turning.direction != 0) {
     const TwistCell corner = TwistBlock(puzzle.Grid(), scene.turning.pivot)[0];
-    rows << QStringLiteral("Turning the block at row %1, column %2 %3.")
+    rows << (scene.turning.direction > 0
+                 ? QCoreApplication::translate(
+                       "games::frmTwist",
+                       "Turning the block at row %1, column %2 counter-clockwise.")
+                 : QCoreApplication::translate("games::frmTwist",
+                                               "Turning the block at row %1, column %2 clockwise."))
                 .arg(corner.row)
-                .arg(corner.column)
-                .arg(scene.turning.direction > 0 ? QStringLiteral("counter-clockwise")
-                                                 : QStringLiteral("clockwise"));
+                .arg(corner.column);
   }
   return rows.join(' ');
 }
@@ -119,17 +122,17 @@ void TwistPicture::mousePressEvent(QMouseEvent* event) {
 frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   const QFont big = ui::font(QStringLiteral("Arial"), 15.75);
   lblMoves[2] = ui::fixedLabel(this, "lblMoves2", {360, 60, 5415, 375},
-                               "Left Click-CCW          Right Click-CW",
+                               tr("Left Click-CCW          Right Click-CW", "lblMoves"),
                                {.back = kWhite,
                                 .fore = vbColor(0x00FF0000),
                                 .font = ui::font(QStringLiteral("Arial"), 12),
                                 .alignment = Qt::AlignHCenter,
                                 .border = true});
   lblMoves[2]->setAccessibleDescription(
-      QStringLiteral("Enter turns the block under the cursor clockwise, Shift+Enter "
-                     "counter-clockwise"));
-  lblMoves[0] = ui::fixedLabel(this, "lblMoves0", {6840, 45, 1215, 495},
-                               "Moves:", {.back = kAqua, .fore = Qt::black, .font = big});
+      tr("Enter turns the block under the cursor clockwise, Shift+Enter "
+         "counter-clockwise"));
+  lblMoves[0] = ui::fixedLabel(this, "lblMoves0", {6840, 45, 1215, 495}, tr("Moves:", "lblMoves"),
+                               {.back = kAqua, .fore = Qt::black, .font = big});
   lblMoves[1] = ui::fixedLabel(this, "lblMoves1", {8040, 45, 975, 375}, "0",
                                {.back = kWhite,
                                 .fore = vbColor(0x000000FF),
@@ -141,39 +144,48 @@ frmTwist::frmTwist(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
 
   picPuzzle = new TwistPicture(QStringLiteral("picPuzzle1"), true, this);
   picPuzzle->setGeometry(rectTw(120, 480, 5895, 5895));
-  picPuzzle->setAccessibleName(QStringLiteral("Puzzle"));
+  picPuzzle->setAccessibleName(tr("Puzzle"));
   connect(picPuzzle, &TwistPicture::pressed, this, &frmTwist::picPuzzleMouseDown);
 
   lblFinish = ui::fixedLabel(
-      this, "lblFinish", {6120, 555, 1455, 855}, "Finished Puzzle:",
+      this, "lblFinish", {6120, 555, 1455, 855}, tr("Finished Puzzle:", "lblFinish"),
       {.back = kAqua, .fore = vbColor(0x00000000), .font = big, .alignment = Qt::AlignHCenter});
   lblFinish->setWordWrap(true);
   picFinished = new TwistPicture(QStringLiteral("picFinished"), false, this);
   picFinished->setGeometry(rectTw(7560, 480, 1815, 1815));
-  picFinished->setAccessibleName(QStringLiteral("Finished Puzzle"));
+  picFinished->setAccessibleName(tr("Finished Puzzle"));
 
   SSPanel1 = ui::panel(this, "SSPanel1", {6360, 1320, 975, 495});
-  SSPanel1->setAccessibleName(QStringLiteral("Pattern"));
+  SSPanel1->setAccessibleName(tr("Pattern"));
   spnGame = new ui::SpinButton(SSPanel1);
   spnGame->setObjectName("spnGame");
   spnGame->setOrientation(Qt::Horizontal);
   spnGame->setGeometry(rectTw(120, 120, 735, 255));
-  spnGame->setAccessibleName(QStringLiteral("Pattern"));
+  spnGame->setAccessibleName(tr("Pattern"));
   connect(spnGame, &ui::SpinButton::SpinUp, this, [this] { spnGameStep(1); });
   connect(spnGame, &ui::SpinButton::SpinDown, this, [this] { spnGameStep(-1); });
 
   const ui::FrameColors colors{vbColor(0x00000000), vbColor(0x0000FFFF), kWhite};
-  fraSize = puzzles::sizeFrame(this, {6120, 2400}, colors, optSize);
-  fraDiff = puzzles::difficultyFrame(this, {7800, 2400}, colors, optDiff);
+  fraSize = puzzles::sizeFrame(this, {6120, 2400}, colors,
+                               {tr("Size", "fraSize"),
+                                {tr("6 Pieces", "optSize"), tr("9 Pieces", "optSize"),
+                                 tr("12 Pieces", "optSize"), tr("16 Pieces", "optSize")}},
+                               optSize);
+  fraDiff = puzzles::difficultyFrame(this, {7800, 2400}, colors,
+                                     {tr("Difficulty", "fraDiff"),
+                                      {tr("Easiest", "optDiff"), tr("Simple", "optDiff"),
+                                       tr("Hard", "optDiff"), tr("Difficult", "optDiff")}},
+                                     optDiff);
   connect(app::bindOptions(this, optSize, &app::SettingsRecord::TwistSize),
           &QButtonGroup::idClicked, this, &frmTwist::optSizeClick);
   connect(app::bindOptions(this, optDiff, &app::SettingsRecord::TwistDiff),
           &QButtonGroup::idClicked, this, &frmTwist::optDiffClick);
 
-  cmdScramble = puzzles::scrambleButton(this, {6480, 4560, 2535, 495});
+  cmdScramble =
+      puzzles::scrambleButton(this, {6480, 4560, 2535, 495}, tr("&Scramble Puzzle", "cmdScramble"));
   connect(cmdScramble, &QAbstractButton::clicked, this, &frmTwist::cmdScrambleClick);
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK = new QPushButton(tr("&OK", "cmdOK"), this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setGeometry(rectTw(7320, 4560, 855, 495));
   cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75));
@@ -287,18 +299,18 @@ std::vector<app::BoardCell> frmTwist::boardCells() const {
     // The block the pivot turns: its four squares round the pivot.
     const QPoint middle = inside + pivotAt(pivot);
     const int s = geometry_.s;
-    const auto [tl, tr, bl, br] = TwistBlock(grid_, pivot);
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = TwistBlock(grid_, pivot);
     QStringList squares;
-    for (const TwistCell& cell : {tl, tr, bl, br})
+    for (const TwistCell& cell : {topLeft, topRight, bottomLeft, bottomRight})
       squares << squareWords(puzzle_.At(cell.row, cell.column));
     cells.push_back({.placeTw = QRect(ui::twips(middle.x() - s), ui::twips(middle.y() - s),
                                       ui::twips(2 * s), ui::twips(2 * s)),
-                     .name = QStringLiteral("Block %1, rows %2 and %3, columns %4 and %5: %6")
+                     .name = tr("Block %1, rows %2 and %3, columns %4 and %5: %6")
                                  .arg(pivot + 1)
-                                 .arg(tl.row)
-                                 .arg(bl.row)
-                                 .arg(tl.column)
-                                 .arg(tr.column)
+                                 .arg(topLeft.row)
+                                 .arg(bottomLeft.row)
+                                 .arg(topLeft.column)
+                                 .arg(topRight.column)
                                  .arg(squares.join(QStringLiteral(", ")))});
   }
   return cells;
@@ -336,7 +348,7 @@ void frmTwist::onNewGame() {
   scene_.turning = {};
   takeClicks_ = true;
   Draw();
-  cmdScramble->setText(kUnscramble);
+  cmdScramble->setText(tr("&Unscramble Puzzle", "cmdScramble"));
 }
 
 void frmTwist::picPuzzleMouseDown(Qt::MouseButton button, int x, int y) {
@@ -421,7 +433,7 @@ void frmTwist::onEndGame() {
   Timer2->stop();
   scene_ = {};
   takeClicks_ = false;
-  cmdScramble->setText(kScramble);
+  cmdScramble->setText(tr("&Scramble Puzzle", "cmdScramble"));
   cmdScramble->show();
   optSizeClick(Settings.TwistSize);
   setOptionsEnabled(true);
