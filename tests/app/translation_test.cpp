@@ -160,10 +160,13 @@ TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
       if (!texts.contains(t)) unused << t;
       if (unfinished.contains(t)) open << t;
     }
-    EXPECT_EQ(missing, QStringList()) << language.code << ": not in the catalogue "
-                                      << "(scripts/update-translations, then translate)";
-    EXPECT_EQ(unused, QStringList()) << language.code << ": no longer in the program";
-    EXPECT_EQ(open, QStringList()) << language.code << ": not translated";
+    EXPECT_TRUE(missing.isEmpty())
+        << language.code << ": not in the catalogue (scripts/update-translations, then "
+        << "translate):\n" << missing.join('\n').toStdString();
+    EXPECT_TRUE(unused.isEmpty()) << language.code << ": no longer in the program:\n"
+                                  << unused.join('\n').toStdString();
+    EXPECT_TRUE(open.isEmpty()) << language.code << ": not translated:\n"
+                                << open.join('\n').toStdString();
   }
 }
 
@@ -291,8 +294,10 @@ TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
       if (!e.control.isEmpty() && e.finished && !placed.contains(&e))
         unplaced << code + QStringLiteral(" ") + key(e);
   }
-  EXPECT_EQ(overflows, QStringList()) << "shorten the translation, never the window";
-  EXPECT_EQ(unplaced, QStringList()) << "no control of that name in that class's windows";
+  EXPECT_TRUE(overflows.isEmpty()) << "Shorten the translation, never the window:\n"
+                                   << overflows.join('\n').toStdString();
+  EXPECT_TRUE(unplaced.isEmpty()) << "No control of that name in that class's windows:\n"
+                                  << unplaced.join('\n').toStdString();
 }
 
 TEST_F(TranslatedWindows, NoTwoControlsOfAWindowShareAnAccessKey) {
@@ -317,7 +322,7 @@ TEST_F(TranslatedWindows, NoTwoControlsOfAWindowShareAnAccessKey) {
       }
     });
   }
-  EXPECT_EQ(clashes, QStringList());
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
 }
 
 TEST_F(TranslatedWindows, TheMenuSpeaksTheChosenLanguageAtOnceAndGamesOpenInIt) {
@@ -348,6 +353,47 @@ TEST(Languages, NumbersAreGroupedAsTheLanguageGroupsThem) {
   EXPECT_EQ(app::GroupedNumber(2000), QStringLiteral("2,000"));
   EXPECT_EQ(app::GroupedNumber(-27200), QStringLiteral("-27,200"));
   EXPECT_EQ(app::GroupedNumber(999), QStringLiteral("999"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopFiles, TheMenuEntryAndTheStoreTextSpeakEveryLanguage) {
+  QFile entry(QStringLiteral(TROVALO_SOURCE_DIR "/data/io.github.trovalo.Trovalo.desktop"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  const QString desktop = QString::fromUtf8(entry.readAll());
+  QFile info(QStringLiteral(TROVALO_SOURCE_DIR "/data/io.github.trovalo.Trovalo.metainfo.xml.in"));
+  ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+  // How many of each translated element the store's text has, by language: a translation
+  // stands beside its English as the same element with xml:lang.
+  QXmlStreamReader xml(&info);
+  std::map<std::pair<QString, QString>, int> counts;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString name = xml.name().toString();
+    if (QStringList{"summary", "p", "li", "caption"}.contains(name)) {
+      const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+      ++counts[{name, lang.isEmpty() ? QStringLiteral("en") : lang}];
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const app::LanguageChoice& language : translated()) {
+    const QString code = QString::fromLatin1(language.code);
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+      const QRegularExpression line(QStringLiteral("^%1\\[%2\\]=.+$")
+                                        .arg(QLatin1String(key), QRegularExpression::escape(code)),
+                                    QRegularExpression::MultilineOption);
+      EXPECT_TRUE(line.match(desktop).hasMatch()) << key << "[" << language.code << "]";
+    }
+  }
+  for (const app::LanguageChoice& language : translated()) {
+    for (const char* name : {"summary", "p", "li", "caption"}) {
+      const int translatedCount = counts[{name, QString::fromLatin1(language.code)}];
+      EXPECT_EQ(translatedCount, (counts[{name, "en"}]))
+          << name << " in " << language.code;
+    }
+  }
 }
 
 }  // namespace
