@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/checkers_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kCheckersGame{.caption = "Checkers",
+constexpr app::GameEntry kCheckersGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Checkers"),
                                        .windowName = "frmCheck",
                                        .helpContext = 10,
                                        .left = 5040,
@@ -42,10 +43,6 @@ const QString kUhOh = QStringLiteral("uhoh.wav");
 const QString kBong = QStringLiteral("mtlbong.wav");
 const QString kHiBong = QStringLiteral("hibong.wav");
 
-const QString kRefused = QStringLiteral("\rYour Move\rClick on Checker");
-const QString kMoveWhere = QStringLiteral("\rMove Where?");
-const QString kJumpAgain = QStringLiteral("\rJump Again?");
-
 // By piece code 1..4.
 const QString kPictures[] = {{},
                              QStringLiteral(":/pictures/checker_your_man.svg"),
@@ -53,14 +50,20 @@ const QString kPictures[] = {{},
                              QStringLiteral(":/pictures/checker_computer_man.svg"),
                              QStringLiteral(":/pictures/checker_computer_king.svg")};
 // By piece code 0..4, as the pictures show them: yours ivory, the computer's charcoal.
-const QString kPieceNames[] = {QStringLiteral("empty"), QStringLiteral("white man"),
-                               QStringLiteral("white king"), QStringLiteral("black man"),
-                               QStringLiteral("black king")};
-const QString kKeyNames[] = {{},
-                             QStringLiteral("Your man, white"),
-                             QStringLiteral("Your king, white"),
-                             QStringLiteral("Computer's man, black"),
-                             QStringLiteral("Computer's king, black")};
+const char* const kPieceNames[] = {QT_TRANSLATE_NOOP("games::frmCheck", "empty"),
+                                   QT_TRANSLATE_NOOP("games::frmCheck", "white man"),
+                                   QT_TRANSLATE_NOOP("games::frmCheck", "white king"),
+                                   QT_TRANSLATE_NOOP("games::frmCheck", "black man"),
+                                   QT_TRANSLATE_NOOP("games::frmCheck", "black king")};
+const char* const kKeyNames[] = {nullptr, QT_TRANSLATE_NOOP("games::frmCheck", "Your man, white"),
+                                 QT_TRANSLATE_NOOP("games::frmCheck", "Your king, white"),
+                                 QT_TRANSLATE_NOOP("games::frmCheck", "Computer's man, black"),
+                                 QT_TRANSLATE_NOOP("games::frmCheck", "Computer's king, black")};
+
+// The piece of code 0..4 in words, in the window's language.
+QString pieceName(std::size_t code) {
+  return QCoreApplication::translate("games::frmCheck", kPieceNames[code]);
+}
 
 constexpr int kSquareSize = 615;
 
@@ -95,24 +98,33 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = kBack;
   s.message = app::MessageStyle{
       .placeTw = {240, 1680, 3135, 1455}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x00FF0000)};
-  s.sides = app::TwoSidedFields{.name = "optCheck",
-                                .caption = "Checkers Options",
-                                .players = nullptr,
-                                .diff = &app::SettingsRecord::CheckDiff,
-                                .first = &app::SettingsRecord::CheckFirst};
+  s.sides =
+      app::TwoSidedFields{.name = "optCheck",
+                          .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Checkers Options"),
+                          .players = nullptr,
+                          .diff = &app::SettingsRecord::CheckDiff,
+                          .first = &app::SettingsRecord::CheckFirst};
   return s;
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Checker"),
+  return {.yourTurn = QCoreApplication::translate("games::frmCheck", "\rYour Turn\rClick Checker",
+                                                  "lblMessage"),
           .playerTurn = {},
-          .computerTurn = QStringLiteral("Computer's\rMove"),
-          .yourMove = QStringLiteral("\rYour Move\rClick Checker"),
-          .computerOpens = QStringLiteral("Computer's\rTurn"),
-          .stopped = QStringLiteral("\rGame Over\r"),
-          .over = QStringLiteral("\rGame Over\r"),
-          .otherResults = {{Checkers::kGaveUp, QStringLiteral("Computer Gives Up!")},
-                           {Checkers::kConfused, QStringLiteral("Computer is confused ...")}},
+          .computerTurn =
+              QCoreApplication::translate("games::frmCheck", "Computer's\rMove", "lblMessage"),
+          .yourMove = QCoreApplication::translate("games::frmCheck", "\rYour Move\rClick Checker",
+                                                  "lblMessage"),
+          .computerOpens =
+              QCoreApplication::translate("games::frmCheck", "Computer's\rTurn", "lblMessage"),
+          .stopped = QCoreApplication::translate("games::frmCheck", "\rGame Over\r", "lblMessage"),
+          .over = QCoreApplication::translate("games::frmCheck", "\rGame Over\r", "lblMessage"),
+          .otherResults = {{Checkers::kGaveUp,
+                            QCoreApplication::translate("games::frmCheck", "Computer Gives Up!",
+                                                        "lblMessage")},
+                           {Checkers::kConfused,
+                            QCoreApplication::translate("games::frmCheck",
+                                                        "Computer is confused ...", "lblMessage")}},
           .endSoundFirst = true};
 }
 
@@ -121,7 +133,10 @@ TurnWords words() {
 CheckerSquare::CheckerSquare(QWidget* parent, int square)
     : QWidget(parent), square_(square), back_(kSquare) {
   setObjectName(QStringLiteral("picBox%1").arg(square));
-  setAccessibleName(QStringLiteral("Row %1, column %2").arg(square / 10).arg(square % 10));
+  // A square reads in the words of the board's window.
+  setAccessibleName(QCoreApplication::translate("games::frmCheck", "Row %1, column %2")
+                        .arg(square / 10)
+                        .arg(square % 10));
 }
 
 void CheckerSquare::setPicture(const QString& resource) {
@@ -155,15 +170,16 @@ void CheckerSquare::mouseReleaseEvent(QMouseEvent* event) {
 frmCheck::frmCheck(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
   // The person always plays the computer here, so the labels never change.
   const ui::LabelLook side{.back = kBack, .fore = vbColor(0x0000FFFF)};
-  ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, "You", side);
-  ui::Label* computer = ui::fixedLabel(this, {}, {360, 960, 1335, 375}, "Computer", side);
+  ui::Label* you = ui::fixedLabel(this, {}, {360, 240, 1215, 375}, tr("You", "lblPlayer"), side);
+  ui::Label* computer =
+      ui::fixedLabel(this, {}, {360, 960, 1335, 375}, tr("Computer", "lblPlayer"), side);
   setPlayerLabels(you, computer);
 
   const QPoint keyAt[] = {{}, {1920, 120}, {2640, 120}, {1920, 840}, {2640, 840}};
   for (int code = 1; code <= 4; ++code) {
     auto* key = new ui::SvgPicture(kPictures[code], this);
     key->setObjectName(QStringLiteral("picCheck%1").arg(code));
-    key->setAccessibleName(kKeyNames[code]);
+    key->setAccessibleName(QCoreApplication::translate("games::frmCheck", kKeyNames[code]));
     key->setGeometry(ui::rectTw(keyAt[code].x(), keyAt[code].y(), kSquareSize, kSquareSize));
     picCheck[std::size_t(code)] = key;
   }
@@ -189,9 +205,9 @@ frmCheck::frmCheck(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), ga
   }
 
   const QFont buttonFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-  const char* captions[] = {"&Yes", "&No"};
+  const QString captions[] = {tr("&Yes", "cmdAnswer"), tr("&No", "cmdAnswer")};
   for (int i = 0; i < 2; ++i) {
-    auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
+    auto* button = new QPushButton(captions[i], this);
     button->setObjectName(QStringLiteral("cmdAnswer%1").arg(i));
     button->setFont(buttonFont);
     button->setGeometry(ui::rectTw(1080 + 840 * i, 2640, 735, 375));
@@ -212,6 +228,7 @@ void frmCheck::startGame(const NewGameChoices& choices) {
   for (CheckerSquare* square : picBox)
     if (square != nullptr) square->setPicture({});
   game_.NewGame(choices);
+  opening_ = game_.computerToMove();
   for (const Checkers::Placed& p : Checkers::StartPosition()) ShowPiece(p.square);
   // A question left open by a stopped game is gone.
   for (QPushButton* button : cmdAnswer) button->hide();
@@ -233,7 +250,7 @@ MoveStatus frmCheck::playMove(int move) {
     case Checkers::Outcome::kChose:
       // A checker clicked sounds; one chosen again by Yes does not.
       if (!answered) playSound(kBong, 1);
-      setMessage(kMoveWhere);
+      setMessage(tr("\rMove Where?", "lblMessage"));
       return MoveStatus::kAgain;
     case Checkers::Outcome::kAsks:
       showYourMove(reply.step);
@@ -259,7 +276,7 @@ void frmCheck::showYourMove(const Checkers::Step& step) {
 }
 
 void frmCheck::ask() {
-  setMessage(kJumpAgain);
+  setMessage(tr("\rJump Again?", "lblMessage"));
   for (QPushButton* button : cmdAnswer) button->show();
 }
 
@@ -269,7 +286,7 @@ void frmCheck::moveRefused() {
     ask();
     return;
   }
-  setMessage(kRefused);
+  setMessage(tr("\rYour Move\rClick on Checker", "lblMessage"));
 }
 
 void frmCheck::answer(bool yes) {
@@ -295,10 +312,12 @@ bool frmCheck::KeyPreview(QKeyEvent* event) {
 }
 
 void frmCheck::ShowComputerStep(const Checkers::Step& step) {
-  showMessageNow(computerText() + QStringLiteral("\rFrom Here"));
+  showMessageNow(opening_ ? tr("Computer's\rTurn\rFrom Here", "lblMessage")
+                          : tr("Computer's\rMove\rFrom Here", "lblMessage"));
   blink(step.from);
   app::Wait(0.5);
-  showMessageNow(computerText() + QStringLiteral("\rTo Here"));
+  showMessageNow(opening_ ? tr("Computer's\rTurn\rTo Here", "lblMessage")
+                          : tr("Computer's\rMove\rTo Here", "lblMessage"));
   blink(step.to);
   app::Wait(0.5);
   playSound(kHiBong, 1);
@@ -326,7 +345,7 @@ void frmCheck::ShowPiece(int n) {
   }();
   const auto code = std::size_t(game_.at(n));
   picBox[std::size_t(n)]->setPicture(kPictures[code]);
-  picBox[std::size_t(n)]->setAccessibleDescription(kPieceNames[code]);
+  picBox[std::size_t(n)]->setAccessibleDescription(pieceName(code));
   if (code != Checkers::kEmpty && !kDrawable[code]) game_.PieceNotShown();
   describeBoard();
 }
@@ -357,15 +376,13 @@ void frmCheck::describeBoard() {
     QStringList pieces;
     for (int c = 1; c <= 8; ++c) {
       const int code = game_.at(10 * r + c);
-      if (code > 0) pieces << QStringLiteral("%1 in column %2").arg(kPieceNames[code]).arg(c);
+      if (code > 0) pieces << tr("%1 in column %2").arg(pieceName(std::size_t(code))).arg(c);
     }
-    rows << QStringLiteral("Row %1: %2")
-                .arg(r)
-                .arg(pieces.isEmpty() ? QStringLiteral("empty")
-                                      : pieces.join(QStringLiteral(", ")));
+    rows << (pieces.isEmpty() ? tr("Row %1: empty").arg(r)
+                              : tr("Row %1: %2").arg(r).arg(pieces.join(QStringLiteral(", "))));
   }
-  setAccessibleDescription(rows.join(QStringLiteral("; ")) +
-                           QStringLiteral(". You have taken %1, the computer %2")
+  setAccessibleDescription(tr("%1. You have taken %2, the computer %3")
+                               .arg(rows.join(QStringLiteral("; ")))
                                .arg(game_.CapturedByYou)
                                .arg(game_.CapturedByComputer));
   boardChanged();
@@ -380,7 +397,7 @@ std::vector<app::BoardCell> frmCheck::boardCells() const {
     const int code = std::max(game_.at(n), 0);
     cells.push_back(
         {.placeTw = squareTw(r, c),
-         .name = QStringLiteral("Row %1, column %2, %3").arg(r).arg(c).arg(kPieceNames[code])});
+         .name = tr("Row %1, column %2, %3").arg(r).arg(c).arg(pieceName(std::size_t(code)))});
   }
   return cells;
 }

@@ -76,6 +76,10 @@ class frmCheck : public TwoSidedWindow {
   // A square number clicked, an answer to the question, or a step of the computer's move.
   MoveStatus playMove(int move) override;
   int chooseComputerMove() override;
+  // The computer's first move of a game it begins ends its opening.
+  void computerMoving(bool on) override {
+    if (!on) opening_ = false;
+  }
   void moveRefused() override;
   void onEndGame() override;
   void MouseDownTw(int xTw, int yTw) override;
@@ -98,6 +102,9 @@ class frmCheck : public TwoSidedWindow {
   void describeBoard();
 
   Checkers game_;
+  // The computer is making the first move of a game it begins: its steps are worded as its
+  // turn ("Computer's Turn"), every later move's as its move, as the turn texts are.
+  bool opening_ = false;
 };
 
 // Checkers as the menu offers it.

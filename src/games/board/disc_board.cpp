@@ -44,32 +44,30 @@ QRect discRect(const BoardGrid& grid, int column, int row) {
       .adjusted(-1, -1, 1, 1);
 }
 
-QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt& at) {
+QString describeDiscs(const BoardGrid& grid, const DiscWords& words, const CellAt& at) {
   QStringList rows;
   for (int r = 1; r <= grid.rows; ++r) {
     QStringList cells;
     for (int c = 1; c <= grid.columns; ++c)
       if (const int side = at(c, r); side == 1 || side == 2)
-        cells << QStringLiteral("%1 in column %2").arg(look.names[std::size_t(side - 1)]).arg(c);
-    rows << QStringLiteral("Row %1: %2")
-                .arg(r)
-                .arg(cells.isEmpty() ? QStringLiteral("empty") : cells.join(QStringLiteral(", ")));
+        cells << words.inColumn[std::size_t(side - 1)].arg(c);
+    rows << (cells.isEmpty() ? words.emptyRow.arg(r)
+                             : words.row.arg(r).arg(cells.join(QStringLiteral(", "))));
   }
   return rows.join(QStringLiteral("; "));
 }
 
-std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscLook& look,
+std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscWords& words,
                                       const CellAt& at) {
   std::vector<app::BoardCell> cells;
   cells.reserve(std::size_t(grid.rows * grid.columns));
   for (int r = 1; r <= grid.rows; ++r) {
     for (int c = 1; c <= grid.columns; ++c) {
       const int side = at(c, r);
-      const QString content = side == 1 || side == 2
-                                  ? look.names[std::size_t(side - 1)] + QStringLiteral(" disc")
-                                  : QStringLiteral("empty");
+      const QString& name =
+          side == 1 || side == 2 ? words.cell[std::size_t(side - 1)] : words.emptyCell;
       cells.push_back({.placeTw = QRect(grid.x(c - 1), grid.y(r - 1), grid.cell, grid.cell),
-                       .name = QStringLiteral("Row %1, column %2, %3").arg(r).arg(c).arg(content)});
+                       .name = name.arg(r).arg(c)});
     }
   }
   return cells;
@@ -79,7 +77,7 @@ QPoint cellMiddle(const BoardGrid& grid, int column, int row) {
   return {grid.x(column - 1) + grid.cell / 2, grid.y(row - 1) + grid.cell / 2};
 }
 
-std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
+std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look, const DiscWords& words,
                                   const std::array<QRect, 2>& placesTw, const QColor& border) {
   std::array<ui::Shape*, 2> key{};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -87,7 +85,7 @@ std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
     key[i] = new ui::Shape(parent, name.constData(), placesTw[i], look.sides[i],
                            border.isValid() ? border : look.sides[i], kKeyBorder,
                            ui::Shape::Kind::Ellipse);
-    key[i]->setAccessibleName(look.names[i] + QStringLiteral(" disc"));
+    key[i]->setAccessibleName(words.disc[i]);
   }
   return key;
 }

@@ -26,8 +26,18 @@ struct DiscLook {
   QColor ring;
   double ringRadius;
   double discRadius;
-  std::array<QColor, 2> sides;   // by side 1 and 2
-  std::array<QString, 2> names;  // the sides' colours in words, for screen readers
+  std::array<QColor, 2> sides;  // by side 1 and 2
+};
+
+// What screen readers hear of a grid of discs, in the words of the window that shows it; each
+// a whole phrase, so that a language can word every side's colour in its own way.
+struct DiscWords {
+  std::array<QString, 2> disc;      // by side: "red disc", also the key's circles
+  std::array<QString, 2> inColumn;  // by side, %1 the column: "red in column %1"
+  std::array<QString, 2> cell;      // by side, %1 row, %2 column: "Row %1, column %2, red disc"
+  QString emptyCell;                // "Row %1, column %2, empty"
+  QString row;                      // %1 the row, %2 its discs: "Row %1: %2"
+  QString emptyRow;                 // "Row %1: empty"
 };
 
 // The occupant (0 empty, 1 or 2) of the cell at (column, row).
@@ -44,18 +54,19 @@ QRect discRect(const BoardGrid& grid, int column, int row);
 
 // The board in words, row by row from the top: "Row 1: red in column 3, blue in column 5; Row
 // 2: empty; ...".
-QString describeDiscs(const BoardGrid& grid, const DiscLook& look, const CellAt& at);
+QString describeDiscs(const BoardGrid& grid, const DiscWords& words, const CellAt& at);
 
 // Every cell of `grid` as the keyboard's cursor and screen readers meet it, row by row from
 // the top: "Row 2, column 5, red disc", "Row 2, column 6, empty".
-std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscLook& look,
+std::vector<app::BoardCell> discCells(const BoardGrid& grid, const DiscWords& words,
                                       const CellAt& at);
 // The middle of cell (column, row) in twips, where a click chooses it.
 QPoint cellMiddle(const BoardGrid& grid, int column, int row);
 
 // The key beside the board: a circle of each side's colour at `placesTw`, bordered in
-// `border` (an invalid colour: in the side's own colour), named "Shape10" and "Shape11".
-std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look,
+// `border` (an invalid colour: in the side's own colour), named "Shape10" and "Shape11" and
+// read as the discs they stand for.
+std::array<ui::Shape*, 2> discKey(QWidget* parent, const DiscLook& look, const DiscWords& words,
                                   const std::array<QRect, 2>& placesTw, const QColor& border);
 
 }  // namespace games

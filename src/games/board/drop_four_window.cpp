@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/drop_four_window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -15,7 +16,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kDropFourGame{.caption = "Drop Four",
+constexpr app::GameEntry kDropFourGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Drop Four"),
                                        .windowName = "frmFour",
                                        .helpContext = 7,
                                        .left = 5040,
@@ -32,8 +33,9 @@ constexpr int kPieceSize = 495;
 
 const QString kBalls[] = {QStringLiteral(":/pictures/ball_orange.svg"),
                           QStringLiteral(":/pictures/ball_bw.svg")};
-const QString kBallNames[] = {QStringLiteral("Orange ball"),
-                              QStringLiteral("Black-and-white ball")};
+// Read at display, in the language of the window.
+const char* const kBallNames[] = {QT_TRANSLATE_NOOP("games::frmFour", "Orange ball"),
+                                  QT_TRANSLATE_NOOP("games::frmFour", "Black-and-white ball")};
 
 app::GameWindowLayout windowLayout() {
   app::GameWindowLayout s{.game = &kDropFourGame,
@@ -46,25 +48,31 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5520, 2280, 2295, 1215},
                                 .back = vbColor(0x00FFFFFF),
                                 .fore = vbColor(0x00FF0000)};
-  s.sides = app::TwoSidedFields{.name = "optFour",
-                                .caption = "Drop Four Options",
-                                .players = &app::SettingsRecord::FourPlayers,
-                                .diff = &app::SettingsRecord::FourDiff,
-                                .first = &app::SettingsRecord::FourFirst,
-                                .closeButton = false};
+  s.sides =
+      app::TwoSidedFields{.name = "optFour",
+                          .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Drop Four Options"),
+                          .players = &app::SettingsRecord::FourPlayers,
+                          .diff = &app::SettingsRecord::FourDiff,
+                          .first = &app::SettingsRecord::FourFirst,
+                          .closeButton = false};
   return s;
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("Your Turn\rClick Column"),
-          .playerTurn = QStringLiteral("Player %1's Turn\rClick Column"),
-          .computerTurn = QStringLiteral("Computer's\rTurn"),
+  return {.yourTurn = QCoreApplication::translate("games::frmFour", "Your Turn\rClick Column",
+                                                  "lblMessage"),
+          .playerTurn = QCoreApplication::translate("games::frmFour",
+                                                    "Player %1's Turn\rClick Column", "lblMessage"),
+          .computerTurn =
+              QCoreApplication::translate("games::frmFour", "Computer's\rTurn", "lblMessage"),
           // The computer's piece shows above its column for a pause of its own.
           .computerPause = 0,
-          .stopped = QStringLiteral("\rGame Over\r"),
-          .over = QStringLiteral("Game Over\r"),
-          .otherResults = {{DropFour::kGridFull, QStringLiteral("No Winner!")},
-                           {DropFour::kNoMove, QStringLiteral("No Winner!")}}};
+          .stopped = QCoreApplication::translate("games::frmFour", "\rGame Over\r", "lblMessage"),
+          .over = QCoreApplication::translate("games::frmFour", "Game Over\r", "lblMessage"),
+          .otherResults = {{DropFour::kGridFull, QCoreApplication::translate(
+                                                     "games::frmFour", "No Winner!", "lblMessage")},
+                           {DropFour::kNoMove, QCoreApplication::translate(
+                                                   "games::frmFour", "No Winner!", "lblMessage")}}};
 }
 
 // A piece on the grid: it takes the clicks made on it, so they choose no column.
@@ -81,18 +89,18 @@ class PiecePicture : public ui::SvgPicture {
 frmFour::frmFour(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
   grid = layGridLines(this, kGrid, Qt::black, 3);
   linWin = new ui::Line(this, QStringLiteral("linWin"), vbColor(0x00FF0000), 3);
-  linWin->setAccessibleName(QStringLiteral("Winning line"));
+  linWin->setAccessibleName(tr("Winning line"));
   linWin->hide();
 
   fraKey = ui::panel(this, "fraChoice1", {5400, 600, 2655, 1575}, vbColor(0x00FF0000));
-  fraKey->setAccessibleName(QStringLiteral("Players"));
+  fraKey->setAccessibleName(tr("Players"));
   const ui::LabelLook side{.back = vbColor(0x00FF0000), .fore = vbColor(0x0000FFFF)};
   setPlayerLabels(ui::fixedLabel(fraKey, {}, {240, 360, 1455, 375}, {}, side),
                   ui::fixedLabel(fraKey, {}, {240, 960, 1455, 375}, {}, side));
   for (int i = 0; i < 2; ++i) {
     auto* ball = new ui::SvgPicture(kBalls[i], fraKey);
     ball->setObjectName(QStringLiteral("imgBall%1").arg(i));
-    ball->setAccessibleName(kBallNames[i]);
+    ball->setAccessibleName(QCoreApplication::translate("games::frmFour", kBallNames[i]));
     ball->setGeometry(ui::rectTw(1920, 240 + 600 * i, kPieceSize, kPieceSize));
     imgBall[std::size_t(i)] = ball;
   }
@@ -137,7 +145,7 @@ void frmFour::AddPiece(int column) {
   const int side = game_.Turn;
   auto* piece = new PiecePicture(kBalls[side - 1], this);
   piece->setObjectName(QStringLiteral("imgBoard%1").arg(imgBoard.size() + 1));
-  piece->setAccessibleName(kBallNames[side - 1]);
+  piece->setAccessibleName(QCoreApplication::translate("games::frmFour", kBallNames[side - 1]));
   // Centred in its column, in the row-high space just above the grid.
   const int inset = (kGrid.cell - kPieceSize) / 2;
   piece->setGeometry(ui::rectTw(kGrid.x(column - 1) + inset, kGrid.y(0) - kGrid.cell + inset,
@@ -198,16 +206,15 @@ void frmFour::ShowWinLine() {
 QString frmFour::columnContents(int column) const {
   QStringList cells;
   for (int r = DropFour::kRows; r >= 1 && game_.at(column, r) != 0; --r)
-    cells << (game_.at(column, r) == 1 ? QStringLiteral("orange")
-                                       : QStringLiteral("black-and-white"));
-  return cells.isEmpty() ? QStringLiteral("empty") : cells.join(QStringLiteral(", "));
+    cells << (game_.at(column, r) == 1 ? tr("orange") : tr("black-and-white"));
+  return cells.isEmpty() ? tr("empty") : cells.join(QStringLiteral(", "));
 }
 
 void frmFour::describeBoard() {
   // Each column from the bottom up, for screen readers.
   QStringList columns;
   for (int c = 1; c <= DropFour::kColumns; ++c)
-    columns << QStringLiteral("Column %1: %2").arg(c).arg(columnContents(c));
+    columns << tr("Column %1: %2").arg(c).arg(columnContents(c));
   setAccessibleDescription(columns.join(QStringLiteral("; ")));
   boardChanged();
 }
@@ -218,7 +225,7 @@ std::vector<app::BoardCell> frmFour::boardCells() const {
     // The column with the row-high space above it, where a click chooses it too.
     cells.push_back({.placeTw = QRect(kGrid.x(c - 1), kGrid.y(0) - kGrid.cell, kGrid.cell,
                                       kGrid.cell * (DropFour::kRows + 1)),
-                     .name = QStringLiteral("Column %1, %2").arg(c).arg(columnContents(c))});
+                     .name = tr("Column %1, %2").arg(c).arg(columnContents(c))});
   }
   return cells;
 }

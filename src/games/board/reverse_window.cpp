@@ -2,10 +2,10 @@
 #include "games/board/reverse_window.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <utility>
 
 #include "app/helpers.h"
-#include "games/board/disc_board.h"
 #include "ui/controls/button3d.h"
 #include "ui/controls/label.h"
 #include "ui/controls/static_controls.h"
@@ -15,7 +15,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kReverseGame{.caption = "Reverse",
+constexpr app::GameEntry kReverseGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Reverse"),
                                       .windowName = "frmRev",
                                       .helpContext = 9,
                                       .left = 5040,
@@ -35,8 +35,7 @@ const DiscLook& look() {
   static const DiscLook kLook{.ring = Qt::black,
                               .ringRadius = 0.4,
                               .discRadius = 0.37,
-                              .sides = {vbColor(0x000000FF), vbColor(0x00FF0000)},
-                              .names = {QStringLiteral("red"), QStringLiteral("blue")}};
+                              .sides = {vbColor(0x000000FF), vbColor(0x00FF0000)}};
   return kLook;
 }
 
@@ -53,43 +52,52 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
                                 .back = vbColor(0x00000000),
                                 .fore = vbColor(0x0000FF00)};
-  s.sides = app::TwoSidedFields{.name = "optRev",
-                                .caption = "Reverse Options",
-                                .players = &app::SettingsRecord::RevPlayers,
-                                .diff = &app::SettingsRecord::RevDiff,
-                                .first = &app::SettingsRecord::RevFirst};
+  s.sides =
+      app::TwoSidedFields{.name = "optRev",
+                          .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Reverse Options"),
+                          .players = &app::SettingsRecord::RevPlayers,
+                          .diff = &app::SettingsRecord::RevDiff,
+                          .first = &app::SettingsRecord::RevFirst};
   return s;
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Grid"),
-          .playerTurn = QStringLiteral("\rPlayer %1's Turn\rClick Grid"),
-          .computerTurn = QStringLiteral("\rComputer's\rTurn"),
+  return {.yourTurn =
+              QCoreApplication::translate("games::frmRev", "\rYour Turn\rClick Grid", "lblMessage"),
+          .playerTurn = QCoreApplication::translate("games::frmRev",
+                                                    "\rPlayer %1's Turn\rClick Grid", "lblMessage"),
+          .computerTurn =
+              QCoreApplication::translate("games::frmRev", "\rComputer's\rTurn", "lblMessage"),
           .computerPause = 1.0,
           // The end text is the board's own: see onEndGame.
           .stopped = {},
           .over = {},
-          .otherResults = {{Reverse::kDraw, QStringLiteral("It's A Draw!")}}};
+          .otherResults = {{Reverse::kDraw, QCoreApplication::translate(
+                                                "games::frmRev", "It's A Draw!", "lblMessage")}}};
 }
 
 }  // namespace
 
 frmRev::frmRev(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
+  discWords_ = {.disc = {tr("red disc"), tr("blue disc")},
+                .inColumn = {tr("red in column %1"), tr("blue in column %1")},
+                .cell = {tr("Row %1, column %2, red disc"), tr("Row %1, column %2, blue disc")},
+                .emptyCell = tr("Row %1, column %2, empty"),
+                .row = tr("Row %1: %2"),
+                .emptyRow = tr("Row %1: empty")};
   grid = layGridLines(this, kGrid, Qt::black, 2);
   const ui::LabelLook side{.back = kBack};
   setPlayerLabels(ui::fixedLabel(this, {}, {5040, 240, 1455, 375}, {}, side),
                   ui::fixedLabel(this, {}, {5025, 720, 1350, 375}, {}, side));
-  Shape1 =
-      discKey(this, look(), {QRect{6465, 240, 430, 430}, QRect{6480, 720, 430, 430}}, Qt::black);
+  Shape1 = discKey(this, look(), discWords_,
+                   {QRect{6465, 240, 430, 430}, QRect{6480, 720, 430, 430}}, Qt::black);
   const ui::LabelLook score{.alignment = Qt::AlignHCenter, .border = true};
   lblScore[1] = ui::fixedLabel(this, "lblScore1", {7080, 240, 735, 375}, "2", score);
   lblScore[2] = ui::fixedLabel(this, "lblScore2", {7080, 720, 735, 375}, "2", score);
   // The disc of the key beside each count says whose it is.
-  for (int side : {1, 2}) {
-    const QString& colour = look().names[std::size_t(side - 1)];
-    lblScore[std::size_t(side)]->setCaption(colour.left(1).toUpper() + colour.mid(1));
-  }
-  auto* pass = new ui::Button3D(QStringLiteral("&Pass"), this);
+  lblScore[1]->setCaption(tr("Red"));
+  lblScore[2]->setCaption(tr("Blue"));
+  auto* pass = new ui::Button3D(tr("&Pass", "cmdPass"), this);
   pass->setObjectName(QStringLiteral("cmdPass"));
   pass->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   pass->setGeometry(ui::rectTw(6000, 3000, 855, 495));
@@ -154,7 +162,7 @@ MoveStatus frmRev::playMove(int move) {
   if (move == kPass) {
     // A computer that finds no move, its opening included, says so; a person just passes.
     if (computer) {
-      showMessageNow(QStringLiteral("\rComputer\rPasses"));
+      showMessageNow(tr("\rComputer\rPasses", "lblMessage"));
       app::Wait(2.0);
       showMessageNow({});
     }
@@ -189,9 +197,8 @@ void frmRev::onEndGame() {
   const bool byMove = game_.GameResult != 0;
   if (game_.running) game_.Stop();
   const QString text =
-      QStringLiteral("\r%1\r%2")
-          .arg(game_.Over() ? QStringLiteral("Game Over") : QStringLiteral("Game Stopped"),
-               resultText(game_.Leader()));
+      (game_.Over() ? tr("\rGame Over\r%1", "lblMessage") : tr("\rGame Stopped\r%1", "lblMessage"))
+          .arg(resultText(game_.Leader()));
   if (!byMove) {
     setMessage(text);
     return;
@@ -222,13 +229,14 @@ void frmRev::describeBoard() {
   // The counts as their boxes show them, which before the first game are those a game starts
   // with.
   setAccessibleDescription(
-      describeDiscs(kGrid, look(), [this](int c, int r) { return game_.at(r, c); }) +
-      QStringLiteral(". Red %1, blue %2").arg(lblScore[1]->text(), lblScore[2]->text()));
+      tr("%1. Red %2, blue %3")
+          .arg(describeDiscs(kGrid, discWords_, [this](int c, int r) { return game_.at(r, c); }),
+               lblScore[1]->text(), lblScore[2]->text()));
   boardChanged();
 }
 
 std::vector<app::BoardCell> frmRev::boardCells() const {
-  return discCells(kGrid, look(), [this](int c, int r) { return shownAt(c, r); });
+  return discCells(kGrid, discWords_, [this](int c, int r) { return shownAt(c, r); });
 }
 
 void frmRev::activateCell(int index, bool /*other*/) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "games/board/disc_board.h"
 #include "games/board/grid_lines.h"
 #include "games/board/reverse.h"
 #include "games/two_sided_window.h"
@@ -58,6 +59,7 @@ class frmRev : public TwoSidedWindow {
   int shownAt(int column, int row) const;
 
   GridLines grid;
+  DiscWords discWords_;
   Reverse game_;
   int startDiscsShown_ = 4;
   Reverse::Cell pending_{};

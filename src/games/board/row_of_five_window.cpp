@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/board/row_of_five_window.h"
 
-#include "games/board/disc_board.h"
+#include <QCoreApplication>
+
 #include "ui/controls/line.h"
 #include "ui/controls/static_controls.h"
 #include "ui/palette.h"
 
 namespace games {
 
-constexpr app::GameEntry kRowOfFiveGame{.caption = "Row of Five",
-                                        .windowName = "frmFive",
-                                        .helpContext = 8,
-                                        .left = 5040,
-                                        .top = 1680,
-                                        .open = &app::openGameWindow<frmFive>};
+constexpr app::GameEntry kRowOfFiveGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Row of Five"),
+    .windowName = "frmFive",
+    .helpContext = 8,
+    .left = 5040,
+    .top = 1680,
+    .open = &app::openGameWindow<frmFive>};
 
 using ui::vbColor;
 
@@ -26,8 +28,7 @@ const DiscLook& look() {
   static const DiscLook kLook{.ring = vbColor(0x0000FFFF),
                               .ringRadius = 0.4,
                               .discRadius = 0.33,
-                              .sides = {vbColor(0x000000FF), vbColor(0x00FF0000)},
-                              .names = {QStringLiteral("red"), QStringLiteral("blue")}};
+                              .sides = {vbColor(0x000000FF), vbColor(0x00FF0000)}};
   return kLook;
 }
 
@@ -42,35 +43,49 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{.placeTw = {5280, 1440, 2415, 1455},
                                 .back = vbColor(0x0000FFFF),
                                 .fore = vbColor(0x00FF0000)};
-  s.sides = app::TwoSidedFields{.name = "optFive",
-                                .caption = "Row of Five Options",
-                                .players = &app::SettingsRecord::FivePlayers,
-                                .diff = &app::SettingsRecord::FiveDiff,
-                                .first = &app::SettingsRecord::FiveFirst};
+  s.sides =
+      app::TwoSidedFields{.name = "optFive",
+                          .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Row of Five Options"),
+                          .players = &app::SettingsRecord::FivePlayers,
+                          .diff = &app::SettingsRecord::FiveDiff,
+                          .first = &app::SettingsRecord::FiveFirst};
   return s;
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Grid"),
-          .playerTurn = QStringLiteral("\rPlayer %1's Turn\rClick Grid"),
-          .computerTurn = QStringLiteral("\rComputer's\rTurn"),
+  return {.yourTurn = QCoreApplication::translate("games::frmFive", "\rYour Turn\rClick Grid",
+                                                  "lblMessage"),
+          .playerTurn = QCoreApplication::translate("games::frmFive",
+                                                    "\rPlayer %1's Turn\rClick Grid", "lblMessage"),
+          .computerTurn =
+              QCoreApplication::translate("games::frmFive", "\rComputer's\rTurn", "lblMessage"),
           .computerPause = 1.0,
-          .stopped = QStringLiteral("\rGame Over\r"),
-          .over = QStringLiteral("\rGame Over\r"),
-          .otherResults = {{RowOfFive::kGridFull, QStringLiteral("Board Full-No Winner!")},
-                           {RowOfFive::kConcedes, QStringLiteral("Computer Concedes!")}}};
+          .stopped = QCoreApplication::translate("games::frmFive", "\rGame Over\r", "lblMessage"),
+          .over = QCoreApplication::translate("games::frmFive", "\rGame Over\r", "lblMessage"),
+          .otherResults = {
+              {RowOfFive::kGridFull, QCoreApplication::translate(
+                                         "games::frmFive", "Board Full-No Winner!", "lblMessage")},
+              {RowOfFive::kConcedes,
+               QCoreApplication::translate("games::frmFive", "Computer Concedes!", "lblMessage")}}};
 }
 
 }  // namespace
 
 frmFive::frmFive(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), game_, words()) {
+  discWords_ = {.disc = {tr("red disc"), tr("blue disc")},
+                .inColumn = {tr("red in column %1"), tr("blue in column %1")},
+                .cell = {tr("Row %1, column %2, red disc"), tr("Row %1, column %2, blue disc")},
+                .emptyCell = tr("Row %1, column %2, empty"),
+                .row = tr("Row %1: %2"),
+                .emptyRow = tr("Row %1: empty")};
   grid = layGridLines(this, kGrid, Qt::black, 2);
   linWin = new ui::Line(this, QStringLiteral("linWin"), vbColor(0x00FFFF00), 3);
-  linWin->setAccessibleName(QStringLiteral("Winning line"));
+  linWin->setAccessibleName(tr("Winning line"));
   linWin->hide();
   setPlayerLabels(ui::fixedLabel(this, {}, {5400, 240, 1455, 375}),
                   ui::fixedLabel(this, {}, {5400, 720, 1455, 375}));
-  Shape1 = discKey(this, look(), {QRect{6960, 240, 400, 400}, QRect{6960, 720, 400, 400}}, {});
+  Shape1 = discKey(this, look(), discWords_,
+                   {QRect{6960, 240, 400, 400}, QRect{6960, 720, 400, 400}}, {});
 }
 
 void frmFive::onLoad() {
@@ -151,12 +166,12 @@ void frmFive::paintEvent(QPaintEvent*) {
 
 void frmFive::describeBoard() {
   setAccessibleDescription(
-      describeDiscs(kGrid, look(), [this](int c, int r) { return game_.at(c, r); }));
+      describeDiscs(kGrid, discWords_, [this](int c, int r) { return game_.at(c, r); }));
   boardChanged();
 }
 
 std::vector<app::BoardCell> frmFive::boardCells() const {
-  return discCells(kGrid, look(), [this](int c, int r) { return game_.at(c, r); });
+  return discCells(kGrid, discWords_, [this](int c, int r) { return game_.at(c, r); });
 }
 
 void frmFive::activateCell(int index, bool /*other*/) {

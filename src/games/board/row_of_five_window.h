@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "games/board/disc_board.h"
 #include "games/board/grid_lines.h"
 #include "games/board/row_of_five.h"
 #include "games/two_sided_window.h"
@@ -48,6 +49,7 @@ class frmFive : public TwoSidedWindow {
   void describeBoard();
 
   GridLines grid;
+  DiscWords discWords_;
   RowOfFive game_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/awari_window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "app/helpers.h"
+#include "app/settings.h"
 #include "ui/accessibility.h"
 #include "ui/controls/label.h"
 #include "ui/controls/shape.h"
@@ -18,7 +20,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kAwariGame{.caption = "Awari",
+constexpr app::GameEntry kAwariGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Awari"),
                                     .windowName = "frmAwari",
                                     .helpContext = 6,
                                     .left = 5040,
@@ -80,7 +82,7 @@ app::GameWindowLayout windowLayout() {
   s.message = app::MessageStyle{
       .placeTw = {600, 5040, 3495, 1335}, .back = vbColor(0x00000000), .fore = vbColor(0x0000FFFF)};
   s.sides = app::TwoSidedFields{.name = "optAwari",
-                                .caption = "Awari Options",
+                                .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Awari Options"),
                                 .players = &app::SettingsRecord::AwariPlayers,
                                 .diff = &app::SettingsRecord::AwariDiff,
                                 .first = &app::SettingsRecord::AwariFirst};
@@ -88,21 +90,33 @@ app::GameWindowLayout windowLayout() {
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("\rYour Turn\rClick Pit"),
-          .playerTurn = QStringLiteral("\rPlayer %1's Turn\rClick Pit"),
-          .computerTurn = QStringLiteral("\rComputer's\rTurn"),
-          .computerPause = 1.0,
-          .stopped = QStringLiteral("\rGame Stopped\r"),
-          .over = QStringLiteral("\rGame Over\r"),
-          .otherResults = {{Awari::kDraw, QStringLiteral("It's A Draw!")}}};
+  return {
+      .yourTurn =
+          QCoreApplication::translate("games::frmAwari", "\rYour Turn\rClick Pit", "lblMessage"),
+      .playerTurn = QCoreApplication::translate("games::frmAwari", "\rPlayer %1's Turn\rClick Pit",
+                                                "lblMessage"),
+      .computerTurn =
+          QCoreApplication::translate("games::frmAwari", "\rComputer's\rTurn", "lblMessage"),
+      .computerPause = 1.0,
+      .stopped = QCoreApplication::translate("games::frmAwari", "\rGame Stopped\r", "lblMessage"),
+      .over = QCoreApplication::translate("games::frmAwari", "\rGame Over\r", "lblMessage"),
+      .otherResults = {{Awari::kDraw, QCoreApplication::translate("games::frmAwari", "It's A Draw!",
+                                                                  "lblMessage")}}};
+}
+
+// A pit's seeds in words: "1 seed", "5 seeds".
+QString seedCount(int count) {
+  return count == 1 ? QCoreApplication::translate("games::frmAwari", "1 seed")
+                    : QCoreApplication::translate("games::frmAwari", "%1 seeds").arg(count);
 }
 
 }  // namespace
 
 SeedPit::SeedPit(QWidget* parent, int pit, const QRect& placeTw) : QWidget(parent), pit_(pit) {
   setObjectName(QStringLiteral("picSeeds%1").arg(pit));
+  // A pit reads in the words of the board's window.
   setGeometry(ui::rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));
-  setAccessibleName(QStringLiteral("Pit %1").arg(pit));
+  setAccessibleName(QCoreApplication::translate("games::frmAwari", "Pit %1").arg(pit));
   setSeeds(0, false, Qt::black);
 }
 
@@ -110,8 +124,7 @@ void SeedPit::setSeeds(int count, bool small, const QColor& color) {
   count_ = count;
   small_ = small;
   color_ = color;
-  setAccessibleDescription(count == 1 ? QStringLiteral("1 seed")
-                                      : QStringLiteral("%1 seeds").arg(count));
+  setAccessibleDescription(seedCount(count));
 }
 
 void SeedPit::paintEvent(QPaintEvent*) {
@@ -192,17 +205,18 @@ frmAwari::frmAwari(app::frmMenu& menu) : TwoSidedWindow(menu, windowLayout(), ga
     Image1[i] = new ui::SvgPicture(arrows[i], this);
     Image1[i]->setObjectName(QStringLiteral("Image1%1").arg(i));
     Image1[i]->setGeometry(ui::rectTw(arrowLefts[i], 1560, 255, 1455));
-    Image1[i]->setAccessibleName(i == 0 ? QStringLiteral("Sowing goes up")
-                                        : QStringLiteral("Sowing goes down"));
+    Image1[i]->setAccessibleName(i == 0 ? tr("Sowing goes up") : tr("Sowing goes down"));
   }
 }
 
 void frmAwari::onLoad() {
+  twoPlayers_ = app::Settings.AwariPlayers == 2;
   game_.Clear();
   showBoard();
 }
 
 void frmAwari::startGame(const NewGameChoices& choices) {
+  twoPlayers_ = choices.players == 2;
   SeedColor = random().below(6) + 9;
   game_.NewGame(choices, random());
   SmallSeeds.fill(false);
@@ -275,21 +289,20 @@ void frmAwari::showScore(int side) {
   score->repaint();
 }
 
-QString frmAwari::whose(int side) const {
-  const QString owner = lblPlayer[std::size_t(side - 1)]->text();
-  return owner == QLatin1String("You") ? QStringLiteral("Your") : owner + QStringLiteral("'s");
-}
-
 void frmAwari::describeBoard() {
   // Each side counts its own pits in the order they are sown, from 1 to 6.
   QStringList sides;
   for (int side : {1, 2}) {
     QStringList seeds;
     for (int k = 1; k <= 6; ++k) seeds << QString::number(game_.Seeds[std::size_t(pitOf(side, k))]);
-    sides
-        << QStringLiteral("%1 pits 1 to 6: %2").arg(whose(side), seeds.join(QStringLiteral(", ")));
+    const QString list = seeds.join(QStringLiteral(", "));
+    if (twoPlayers_)
+      sides << tr("Player %1's pits 1 to 6: %2").arg(side).arg(list);
+    else
+      sides
+          << (side == 1 ? tr("Your pits 1 to 6: %1") : tr("Computer's pits 1 to 6: %1")).arg(list);
   }
-  setAccessibleDescription(QStringLiteral("%1. Captured: %2 %3, %4 %5")
+  setAccessibleDescription(tr("%1. Captured: %2 %3, %4 %5")
                                .arg(sides.join(QStringLiteral(". ")), lblPlayer[0]->text())
                                .arg(game_.Captured[1])
                                .arg(lblPlayer[1]->text())
@@ -301,14 +314,14 @@ std::vector<app::BoardCell> frmAwari::boardCells() const {
   std::vector<app::BoardCell> cells;
   for (const int pit : kPitsInReadingOrder) {
     const int side = Awari::Owner(pit);
-    const int seeds = game_.Seeds[std::size_t(pit)];
-    cells.push_back(
-        {.placeTw = bowlTw(pit).translated(kBoardAtTw),
-         .name = QStringLiteral("%1 pit %2, %3 %4")
-                     .arg(whose(side))
-                     .arg(side == 1 ? pit - 6 : pit)
-                     .arg(seeds)
-                     .arg(seeds == 1 ? QStringLiteral("seed") : QStringLiteral("seeds"))});
+    const int k = side == 1 ? pit - 6 : pit;
+    const QString seeds = seedCount(game_.Seeds[std::size_t(pit)]);
+    QString name;
+    if (twoPlayers_)
+      name = tr("Player %1's pit %2, %3").arg(side).arg(k).arg(seeds);
+    else
+      name = (side == 1 ? tr("Your pit %1, %2") : tr("Computer's pit %1, %2")).arg(k).arg(seeds);
+    cells.push_back({.placeTw = bowlTw(pit).translated(kBoardAtTw), .name = name});
   }
   return cells;
 }

@@ -93,10 +93,11 @@ class frmAwari : public TwoSidedWindow {
   void showSeeds(int n, int count);
   void showScore(int side);
   void describeBoard();
-  // Whose the pits of `side` are, as the player labels name the sides: "Your", "Player 2's".
-  QString whose(int side) const;
 
   Awari game_;
+  // The pits are named as the player labels name the sides, "Your" or "Player 1's": the
+  // labels follow the options at load and at each New Game, and so does this.
+  bool twoPlayers_ = false;
 };
 
 // Awari as the menu offers it.

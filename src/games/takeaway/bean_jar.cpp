@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/bean_jar.h"
 
+#include <QCoreApplication>
 #include <QLine>
 #include <QPainter>
 #include <array>
@@ -40,7 +41,8 @@ QLine linePx(int i) {
 BeanJar::BeanJar(QWidget* parent, const JellyBeans& game, const QColor& background)
     : QWidget(parent), game_(game), background_(background) {
   setObjectName("picJar");
-  setAccessibleName("Jar");
+  // The jar reads in the words of the window it stands in.
+  setAccessibleName(QCoreApplication::translate("games::frmBeans", "Jar"));
   setGeometry(0, 0, ui::px(kJarWidthTw), parent->height());
   const QLine left = linePx(0), right = linePx(1), bottom = linePx(2);
   CellWidth = (right.x1() - left.x1()) / kColumns;
@@ -102,9 +104,11 @@ void BeanJar::endFlights() {
 
 void BeanJar::refresh() {
   const int beans = game_.BeansLeft;
-  setAccessibleDescription(beans == 0   ? QStringLiteral("The jar is empty")
-                           : beans == 1 ? QStringLiteral("1 bean in the jar")
-                                        : QStringLiteral("%1 beans in the jar").arg(beans));
+  setAccessibleDescription(
+      beans == 0 ? QCoreApplication::translate("games::frmBeans", "The jar is empty")
+      : beans == 1
+          ? QCoreApplication::translate("games::frmBeans", "1 bean in the jar")
+          : QCoreApplication::translate("games::frmBeans", "%1 beans in the jar").arg(beans));
   update();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/jelly_beans_window.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 #include "app/settings.h"
@@ -10,12 +11,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kJellyBeansGame{.caption = "Jelly Beans",
-                                         .windowName = "frmBeans",
-                                         .helpContext = 5,
-                                         .left = 2880,
-                                         .top = 3120,
-                                         .open = &app::openGameWindow<frmBeans>};
+constexpr app::GameEntry kJellyBeansGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Jelly Beans"),
+    .windowName = "frmBeans",
+    .helpContext = 5,
+    .left = 2880,
+    .top = 3120,
+    .open = &app::openGameWindow<frmBeans>};
 
 using ui::vbColor;
 
@@ -31,28 +33,31 @@ app::GameWindowLayout windowLayout() {
   s.choiceBack = vbColor(0x00FF8080);
   s.message = app::MessageStyle{
       .placeTw = {3360, 120, 2655, 1335}, .back = vbColor(0x00FFFFFF), .fore = vbColor(0x00FF0000)};
-  s.sides = app::TwoSidedFields{.name = "optBeans",
-                                .caption = "Jelly Beans Options",
-                                .players = &app::SettingsRecord::BeansPlayers,
-                                .diff = &app::SettingsRecord::BeansDiff,
-                                .first = &app::SettingsRecord::BeansFirst};
+  s.sides =
+      app::TwoSidedFields{.name = "optBeans",
+                          .caption = QT_TRANSLATE_NOOP("app::OptionsDialog", "Jelly Beans Options"),
+                          .players = &app::SettingsRecord::BeansPlayers,
+                          .diff = &app::SettingsRecord::BeansDiff,
+                          .first = &app::SettingsRecord::BeansFirst};
   return s;
 }
 
 TurnWords words() {
-  return {.yourTurn = QStringLiteral("\rYour Turn"),
-          .playerTurn = QStringLiteral("\rPlayer %1's Turn"),
-          .computerTurn = QStringLiteral("\rComputer's Turn\rRemoving %1"),
-          .stopped = QStringLiteral("\rGame Over\r"),
-          .over = QStringLiteral("\rGame Over\r")};
+  return {.yourTurn = QCoreApplication::translate("games::frmBeans", "\rYour Turn", "lblMessage"),
+          .playerTurn =
+              QCoreApplication::translate("games::frmBeans", "\rPlayer %1's Turn", "lblMessage"),
+          .computerTurn = QCoreApplication::translate(
+              "games::frmBeans", "\rComputer's Turn\rRemoving %1", "lblMessage"),
+          .stopped = QCoreApplication::translate("games::frmBeans", "\rGame Over\r", "lblMessage"),
+          .over = QCoreApplication::translate("games::frmBeans", "\rGame Over\r", "lblMessage")};
 }
 
 }  // namespace
 
 frmBeans::frmBeans(app::frmMenu& menu) : TakeAwayWindow(menu, windowLayout(), game_, words()) {
   const QColor white = vbColor(0x00FFFFFF);
-  fraBeans = ui::captionFrame(this, "fraBeans", "Beans to Remove", {3480, 1560, 2535, 1575},
-                              {vbColor(0x00FF0000), white, white});
+  fraBeans = ui::captionFrame(this, "fraBeans", tr("Beans to Remove", "fraBeans"),
+                              {3480, 1560, 2535, 1575}, {vbColor(0x00FF0000), white, white});
   makePickButtons(fraBeans,
                   {{360, 360}, {1080, 360}, {1800, 360}, {360, 960}, {1080, 960}, {1800, 960}},
                   {375, 375});
@@ -76,7 +81,7 @@ MoveStatus frmBeans::playMove(int k) {
 }
 
 QString frmBeans::pickName(int k) const {
-  return k == 1 ? QStringLiteral("Remove 1 bean") : QStringLiteral("Remove %1 beans").arg(k);
+  return k == 1 ? tr("Remove 1 bean") : tr("Remove %1 beans").arg(k);
 }
 
 }  // namespace games

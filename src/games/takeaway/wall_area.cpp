@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/takeaway/wall_area.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "games/takeaway/take_away_window.h"
@@ -27,7 +28,8 @@ QRectF rectFromTw(double left, double top, double width, double height) {
 
 WallArea::WallArea(QWidget* parent, const BuildAWall& game) : QWidget(parent), game_(game) {
   setObjectName("picBox");
-  setAccessibleName("Wall");
+  // The wall reads in the words of the window it stands in.
+  setAccessibleName(QCoreApplication::translate("games::frmWall", "Wall"));
   setGeometry(ui::rectTw(120, 120, 6735, 3015));
   // New Game gives the wall area the keys; the window handles them.
   setFocusPolicy(Qt::ClickFocus);
@@ -53,8 +55,9 @@ void WallArea::refresh() {
   int built = 0;
   for (int k = 1; k <= BuildAWall::kCells; ++k)
     built += game_.hasBlock(BuildAWall::cellAt(k)) && !held_.contains(k);
-  setAccessibleDescription(
-      QStringLiteral("%1 of %2 blocks built").arg(built).arg(BuildAWall::kCells));
+  setAccessibleDescription(QCoreApplication::translate("games::frmWall", "%1 of %2 blocks built")
+                               .arg(built)
+                               .arg(BuildAWall::kCells));
   update();
 }
 
