@@ -262,9 +262,9 @@ TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
     std::set<const Entry*> placed;
     everyWindow([&](QWidget* window) {
       for (const Entry& e : entries) {
-        if (e.control.isEmpty() || !e.finished) continue;
         // The games' captions show on the menu's buttons.
         const bool caption = e.context == QLatin1String("app::GameEntry");
+        if ((e.control.isEmpty() && !caption) || !e.finished) continue;
         if (caption ? window != menu.get() : !window->inherits(e.context.toLatin1())) continue;
         const QList<QWidget*> controls =
             controlsNamed(window, caption ? QStringLiteral("cmdChoice") : e.control);

@@ -10,7 +10,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kPegPuzzleGame{.caption = "Peg Puzzle",
+constexpr app::GameEntry kPegPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Peg Puzzle"),
                                         .windowName = "frmPeg",
                                         .helpContext = 14,
                                         .left = 7200,

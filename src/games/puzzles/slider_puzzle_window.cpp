@@ -30,7 +30,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kSliderPuzzleGame{.caption = "Slider Puzzle",
+constexpr app::GameEntry kSliderPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Slider Puzzle"),
                                            .windowName = "frmSPuz",
                                            .helpContext = 11,
                                            .left = 7200,

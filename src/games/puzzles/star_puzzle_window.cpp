@@ -19,7 +19,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kStarPuzzleGame{.caption = "Star Puzzle",
+constexpr app::GameEntry kStarPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Star Puzzle"),
                                          .windowName = "frmstar",
                                          .helpContext = 13,
                                          .left = 7200,

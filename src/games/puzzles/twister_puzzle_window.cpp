@@ -24,7 +24,7 @@
 
 namespace games {
 
-constexpr app::GameEntry kTwisterPuzzleGame{.caption = "Twister Puzzle",
+constexpr app::GameEntry kTwisterPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Twister Puzzle"),
                                             .windowName = "frmTwist",
                                             .helpContext = 12,
                                             .left = 7200,
