@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/cards/card_face.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -15,6 +16,31 @@ QRect pixels(const QRect& tw) {
   return ui::rectTw(tw.x(), tw.y(), tw.width(), tw.height());
 }
 
+// The letters the court cards and the ace are written with: a card's rank stays the English
+// letter it was dealt with, and the face shows the letter of the language in use.
+struct RankLetter {
+  const char* rank;
+  const char* shown;
+};
+constexpr RankLetter kRankLetters[] = {
+    //: The letter written on an ace
+    {"A", QT_TRANSLATE_NOOP("games::CardFace", "A")},
+    //: The letter written on a jack
+    {"J", QT_TRANSLATE_NOOP("games::CardFace", "J")},
+    //: The letter written on a queen
+    {"Q", QT_TRANSLATE_NOOP("games::CardFace", "Q")},
+    //: The letter written on a king
+    {"K", QT_TRANSLATE_NOOP("games::CardFace", "K")},
+};
+
+QString rankOnFace(const QString& rank) {
+  for (const RankLetter& letter : kRankLetters) {
+    if (rank == QLatin1String(letter.rank))
+      return QCoreApplication::translate("games::CardFace", letter.shown);
+  }
+  return rank;
+}
+
 }  // namespace
 
 CardFace::CardFace(QWidget* parent, const QString& name, const QRect& placeTw,
@@ -22,7 +48,7 @@ CardFace::CardFace(QWidget* parent, const QString& name, const QRect& placeTw,
     : QWidget(parent), look_(look) {
   setObjectName(name);
   setGeometry(pixels(placeTw));
-  setAccessibleName(QStringLiteral("Card"));
+  setAccessibleName(tr("Card"));
 }
 
 QString CardFace::suitPicture(Suit suit) {
@@ -33,13 +59,17 @@ QString CardFace::suitPicture(Suit suit) {
 }
 
 QString CardFace::cardName(const QString& rank, Suit suit) {
-  static const char* const kSuits[] = {"Spades", "Diamonds", "Clubs", "Hearts"};
+  static const char* const kSuits[] = {QT_TRANSLATE_NOOP("games::CardFace", "Spades"),
+                                       QT_TRANSLATE_NOOP("games::CardFace", "Diamonds"),
+                                       QT_TRANSLATE_NOOP("games::CardFace", "Clubs"),
+                                       QT_TRANSLATE_NOOP("games::CardFace", "Hearts")};
   QString word = rank;
-  if (rank == QLatin1String("A")) word = QStringLiteral("Ace");
-  if (rank == QLatin1String("J")) word = QStringLiteral("Jack");
-  if (rank == QLatin1String("Q")) word = QStringLiteral("Queen");
-  if (rank == QLatin1String("K")) word = QStringLiteral("King");
-  return QStringLiteral("%1 of %2").arg(word, QString::fromUtf8(kSuits[int(suit)]));
+  if (rank == QLatin1String("A")) word = tr("Ace");
+  if (rank == QLatin1String("J")) word = tr("Jack");
+  if (rank == QLatin1String("Q")) word = tr("Queen");
+  if (rank == QLatin1String("K")) word = tr("King");
+  //: A card for screen readers: its rank (%1) and its suit (%2), "Queen of Hearts"
+  return tr("%1 of %2").arg(word, tr(kSuits[int(suit)]));
 }
 
 void CardFace::showFace(const QString& rank, Suit suit) {
@@ -53,7 +83,7 @@ void CardFace::showFace(const QString& rank, Suit suit) {
 void CardFace::showBack(const QColor& back) {
   faceUp_ = false;
   back_ = back;
-  setAccessibleDescription(QStringLiteral("Face down"));
+  setAccessibleDescription(tr("Face down"));
   update();
 }
 
@@ -83,7 +113,7 @@ void CardFace::paintEvent(QPaintEvent*) {
 
   p.setFont(look_.rankFont);
   p.setPen(Qt::black);
-  p.drawText(pixels(look_.rankTw), Qt::AlignHCenter | Qt::AlignTop, rank_);
+  p.drawText(pixels(look_.rankTw), Qt::AlignHCenter | Qt::AlignTop, rankOnFace(rank_));
 }
 
 }  // namespace games

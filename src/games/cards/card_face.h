@@ -28,7 +28,8 @@ class CardFace : public QWidget {
  public:
   CardFace(QWidget* parent, const QString& name, const QRect& placeTw, const CardFaceLook& look);
 
-  // Face up: `rank` as it is written on the card ("A", "10", "K").
+  // Face up: `rank` as an English card is written ("A", "10", "K"); the face shows the letters
+  // of the language in use.
   void showFace(const QString& rank, Suit suit);
   void showBack(const QColor& back);
   void setLook(const CardFaceLook& look);

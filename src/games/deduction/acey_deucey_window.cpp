@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/deduction/acey_deucey_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/language.h"
 #include "app/settings.h"
 #include "games/cards/card_face.h"
 #include "ui/accessibility.h"
@@ -17,12 +19,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kAceyDeuceyGame{.caption = "Acey Deucey",
-                                         .windowName = "frmAcey",
-                                         .helpContext = 16,
-                                         .left = 7200,
-                                         .top = 3120,
-                                         .open = &app::openGameWindow<frmAcey>};
+constexpr app::GameEntry kAceyDeuceyGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Acey Deucey"),
+    .windowName = "frmAcey",
+    .helpContext = 16,
+    .left = 7200,
+    .top = 3120,
+    .open = &app::openGameWindow<frmAcey>};
 
 using app::Settings;
 using ui::vbColor;
@@ -30,7 +33,6 @@ using ui::vbColor;
 namespace {
 
 const QColor kRed = vbColor(0x000000FF);
-const QString kBreak = QStringLiteral("\r\n");
 // The middle card, edges included: a press there turns it.
 const QRect kMiddleTw{2520, 2880, 1935, 2415};
 
@@ -49,21 +51,32 @@ app::GameWindowLayout windowLayout() {
   return s;
 }
 
-QString number(int n) {
-  return QString::fromStdString(AceyNumber(n));
-}
-
 Suit suitOf(int card) {
   static constexpr Suit kSuits[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades};
   return kSuits[AceyCardOf(card).suit];
 }
 
+// A text kept for translation at display, with the control that shows it.
+struct Words {
+  const char* source;
+  const char* control;
+};
+
 QString wordsFor(const AceyDeucey::Outcome& out) {
-  static const char* const kWon[] = {"A Winner!", "Good Choice!", "Big Score!"};
-  static const char* const kLost[] = {"Sorry - You Lose ...", "Oh No!", "Watch Your Score!"};
-  static const char* const kSafe[] = {"Smart Bet!", "You Played It Safe!", "No Loss Here!"};
-  const char* const* words = out.won ? kWon : out.bet > 0 ? kLost : kSafe;
-  return QString::fromUtf8(words[out.text]);
+  static const Words kWon[] = {QT_TRANSLATE_NOOP3("games::frmAcey", "A Winner!", "lblMessage"),
+                               QT_TRANSLATE_NOOP3("games::frmAcey", "Good Choice!", "lblMessage"),
+                               QT_TRANSLATE_NOOP3("games::frmAcey", "Big Score!", "lblMessage")};
+  static const Words kLost[] = {
+      QT_TRANSLATE_NOOP3("games::frmAcey", "Sorry - You Lose ...", "lblMessage"),
+      QT_TRANSLATE_NOOP3("games::frmAcey", "Oh No!", "lblMessage"),
+      QT_TRANSLATE_NOOP3("games::frmAcey", "Watch Your Score!", "lblMessage")};
+  static const Words kSafe[] = {
+      QT_TRANSLATE_NOOP3("games::frmAcey", "Smart Bet!", "lblMessage"),
+      QT_TRANSLATE_NOOP3("games::frmAcey", "You Played It Safe!", "lblMessage"),
+      QT_TRANSLATE_NOOP3("games::frmAcey", "No Loss Here!", "lblMessage")};
+  const Words* words = out.won ? kWon : out.bet > 0 ? kLost : kSafe;
+  const Words& said = words[out.text];
+  return QCoreApplication::translate("games::frmAcey", said.source, said.control);
 }
 
 QString soundFor(AceyDeucey::Sound sound) {
@@ -83,7 +96,7 @@ QString soundFor(AceyDeucey::Sound sound) {
 
 frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   Frame1 = ui::panel(this, "Frame1", {360, 1440, 6255, 1335}, kRed);
-  Frame1->setAccessibleName(QStringLiteral("Cards, bet and scores"));
+  Frame1->setAccessibleName(tr("Cards, bet and scores"));
   const QFont titleFont = ui::font(QStringLiteral("Arial"), 12);
   const ui::LabelLook white{.back = kRed, .fore = vbColor(0x00FFFFFF), .font = titleFont};
   const ui::LabelLook yellow{.back = kRed, .fore = vbColor(0x0000FFFF), .font = titleFont};
@@ -92,12 +105,13 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                           .alignment = Qt::AlignHCenter,
                           .border = true};
   ui::Label* cardsTitle =
-      ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, "Cards Left", white);
-  ui::Label* betTitle = ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, "Your Bet", yellow);
+      ui::fixedLabel(Frame1, "lblP3", {120, 120, 1335, 375}, tr("Cards Left", "lblP3"), white);
+  ui::Label* betTitle =
+      ui::fixedLabel(Frame1, "lblP1", {1560, 120, 1455, 375}, tr("Your Bet", "lblP1"), yellow);
   ui::Label* scoreTitle =
-      ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, "Your Score", yellow);
+      ui::fixedLabel(Frame1, "lblP0", {3120, 120, 1455, 375}, tr("Your Score", "lblP0"), yellow);
   ui::Label* highTitle =
-      ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, "High Score", white);
+      ui::fixedLabel(Frame1, "lblP2", {4680, 120, 1455, 375}, tr("High Score", "lblP2"), white);
   lblCards = ui::fixedLabel(Frame1, "lblCards", {120, 480, 1335, 375}, "0", box);
   lblBet = ui::fixedLabel(Frame1, "lblBet", {1560, 480, 1455, 375}, "0", box);
   lblScore = ui::fixedLabel(Frame1, "lblScore", {3120, 480, 1455, 375}, "100", box);
@@ -113,18 +127,18 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   hsbBet->setGeometry(ui::rectTw(1560, 840, 1455, 255));
   hsbBet->setRange(0, 100);
   hsbBet->setPageStep(10);
-  hsbBet->setAccessibleName(QStringLiteral("Your Bet"));
+  hsbBet->setAccessibleName(tr("Your Bet"));
   // Reached by Tab, where the arrows and Page Up and Down move it as its arrows and trough do;
   // a click leaves the focus where it was.
   hsbBet->setFocusPolicy(Qt::TabFocus);
   hsbBet->hide();
   // The value shows while the thumb is dragged too, not only when it is let go.
   connect(hsbBet, &QScrollBar::valueChanged, lblBet, [this](int bet) {
-    lblBet->setText(number(bet));
+    lblBet->setText(app::GroupedNumber(bet));
     lblBet->repaint();
   });
 
-  cmdReset = new QPushButton(QStringLiteral("&Reset"), Frame1);
+  cmdReset = new QPushButton(tr("&Reset", "cmdReset"), Frame1);
   cmdReset->setObjectName("cmdReset");
   cmdReset->setGeometry(ui::rectTw(5040, 960, 735, 255));
   cmdReset->setFont(ui::font(QStringLiteral("Arial"), 8.25));
@@ -133,7 +147,7 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     lblHigh->setText(QStringLiteral("0"));
   });
 
-  cmdDeal = new QPushButton(QStringLiteral("&Deal New Cards"), this);
+  cmdDeal = new QPushButton(tr("&Deal New Cards", "cmdDeal"), this);
   cmdDeal->setObjectName("cmdDeal");
   cmdDeal->setGeometry(ui::rectTw(2520, 840, 1935, 375));
   cmdDeal->setFont(ui::font(QStringLiteral("Arial"), 9, true));
@@ -175,8 +189,8 @@ frmAcey::frmAcey(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
 }
 
 void frmAcey::onLoad() {
-  setMessage(kBreak + QStringLiteral("Click New Game To Start"));
-  lblHigh->setText(number(Settings.AceyHigh));
+  setMessage(tr("\r\nClick New Game To Start", "lblMessage"));
+  lblHigh->setText(app::GroupedNumber(Settings.AceyHigh));
   describeTable();
 }
 
@@ -227,8 +241,8 @@ void frmAcey::onNewGame() {
   hsbBet->setMaximum(AceyDeucey::kStartScore);
   hsbBet->setValue(0);
   lblBet->setText(QStringLiteral("0"));
-  lblScore->setText(number(game_.Score()));
-  endNote_ = kBreak;
+  lblScore->setText(app::GroupedNumber(game_.Score()));
+  end_ = AceyDeucey::End::None;
   DealHand();
 }
 
@@ -243,7 +257,7 @@ void frmAcey::DealHand() {
   shpBack[0]->repaint();
   lblCards->setText(QString::number(game_.CardsLeft()));
   hsbBet->show();
-  setMessage(QStringLiteral("Make Your Bet") + kBreak + QStringLiteral("Click Middle Card"));
+  setMessage(tr("Make Your Bet\r\nClick Middle Card", "lblMessage"));
   describeTable();
 }
 
@@ -251,9 +265,9 @@ void frmAcey::ShowCard(int card, int slot) {
   CardFace* face = shpBack[std::size_t(slot)];
   face->showFace(QString::fromStdString(AceyFace(card)), suitOf(card));
   if (slot != 0) {
-    face->setAccessibleName(
-        (slot == 1 ? QStringLiteral("Left card, ") : QStringLiteral("Right card, ")) +
-        CardFace::cardName(face->rank(), face->suit()).toLower());
+    const QString name = CardFace::cardName(face->rank(), face->suit()).toLower();
+    face->setAccessibleName(slot == 1 ? tr("Left card, %1").arg(name)
+                                      : tr("Right card, %1").arg(name));
   }
   face->show();
   face->repaint();
@@ -273,12 +287,10 @@ void frmAcey::SettleBet() {
   showMessageNow({});
   playSound(soundFor(out.sound), 1);
   setMessage(wordsFor(out));
-  lblScore->setText(number(game_.Score()));
+  lblScore->setText(app::GroupedNumber(game_.Score()));
   describeTable();
   if (out.end != AceyDeucey::End::None) {
-    endNote_ = (out.end == AceyDeucey::End::OutOfPoints ? QStringLiteral("You're Out of Points!")
-                                                        : QStringLiteral("You're Out of Cards!")) +
-               kBreak;
+    end_ = out.end;
     EndGame();
     return;
   }
@@ -294,13 +306,26 @@ void frmAcey::onEndGame() {
   hsbBet->hide();
   cmdDeal->hide();
   cmdReset->show();
-  QString text = endNote_ + QStringLiteral("Game Over");
-  if (game_.RecordHigh(Settings.AceyHigh)) {
+  const bool high = game_.RecordHigh(Settings.AceyHigh);
+  if (high) {
     playSound(QStringLiteral("tada.wav"), 1);
-    lblHigh->setText(number(Settings.AceyHigh));
-    text += kBreak + QStringLiteral("New High Score - Good Job!");
+    lblHigh->setText(app::GroupedNumber(Settings.AceyHigh));
   }
-  setMessage(text);
+  switch (end_) {
+    case AceyDeucey::End::OutOfPoints:
+      // No points is never a high score.
+      setMessage(tr("You're Out of Points!\r\nGame Over", "lblMessage"));
+      break;
+    case AceyDeucey::End::OutOfCards:
+      setMessage(
+          high ? tr("You're Out of Cards!\r\nGame Over\r\nNew High Score - Good Job!", "lblMessage")
+               : tr("You're Out of Cards!\r\nGame Over", "lblMessage"));
+      break;
+    case AceyDeucey::End::None:
+      setMessage(high ? tr("\r\nGame Over\r\nNew High Score - Good Job!", "lblMessage")
+                      : tr("\r\nGame Over", "lblMessage"));
+      break;
+  }
   describeTable();
   cmdNew->setFocus();
 }
@@ -309,9 +334,10 @@ std::vector<app::BoardCell> frmAcey::boardCells() const {
   const CardFace* middle = shpBack[0];
   if (middle->isHidden()) return {};
   return {{.placeTw = kMiddleTw,
-           .name = QStringLiteral("Middle card, ") +
-                   (middle->faceUp() ? CardFace::cardName(middle->rank(), middle->suit()).toLower()
-                                     : QStringLiteral("face down"))}};
+           .name = tr("Middle card, %1")
+                       .arg(middle->faceUp()
+                                ? CardFace::cardName(middle->rank(), middle->suit()).toLower()
+                                : tr("face down"))}};
 }
 
 void frmAcey::activateCell(int /*index*/, bool /*other*/) {
@@ -320,13 +346,11 @@ void frmAcey::activateCell(int /*index*/, bool /*other*/) {
 
 void frmAcey::describeTable() {
   auto cardText = [](const CardFace* card) {
-    if (card->isHidden()) return QStringLiteral("no card");
-    return card->faceUp() ? CardFace::cardName(card->rank(), card->suit())
-                          : QStringLiteral("face down");
+    if (card->isHidden()) return tr("no card");
+    return card->faceUp() ? CardFace::cardName(card->rank(), card->suit()) : tr("face down");
   };
   setAccessibleDescription(
-      QStringLiteral("Left card: %1; middle card: %2; right card: %3; "
-                     "score %4")
+      tr("Left card: %1; middle card: %2; right card: %3; score %4")
           .arg(cardText(shpBack[1]), cardText(shpBack[0]), cardText(shpBack[2]), lblScore->text()));
 }
 

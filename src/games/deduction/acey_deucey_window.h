@@ -57,7 +57,7 @@ class frmAcey : public app::GameWindow {
 
   ui::Panel* Frame1;  // the counts: cards left, the bet, the score and the high score
   AceyDeucey game_;
-  QString endNote_;  // what stands before "Game Over"
+  AceyDeucey::End end_ = AceyDeucey::End::None;  // why the game ended, for its last message
 };
 
 // Acey Deucey as the menu offers it.

@@ -20,29 +20,33 @@ constexpr QSize kOptionSizeTw{1455, 375};
 }  // namespace
 
 optCode::optCode(QWidget* parent)
-    : OptionsDialog(parent, "optCode", "Codebreaker Options", {6840, 3495}, true, kHelpContext) {
+    : OptionsDialog(parent, "optCode", tr("Codebreaker Options"), {6840, 3495}, true,
+                    kHelpContext) {
+  const auto positionsCaption = [](int n) { return tr(" %1 Positions", "optPositions").arg(n); };
+  const auto colorsCaption = [](int n) { return tr(" %1 Colors", "optColors").arg(n); };
+
   // Two columns in each frame, read downwards.
-  Frame1 = ui::optionFrame(this, "Frame1", QStringLiteral("Number of Positions in Code"),
+  Frame1 = ui::optionFrame(this, "Frame1", tr("Number of Positions in Code", "Frame1"),
                            {120, 120, 3495, 1095}, {}, QStringLiteral("optPositions"),
-                           {{" 2 Positions", {240, 240}, kOptionSizeTw},
-                            {" 3 Positions", {240, 600}, kOptionSizeTw},
-                            {" 4 Positions", {1800, 240}, kOptionSizeTw},
-                            {" 5 Positions", {1800, 600}, kOptionSizeTw}},
+                           {{positionsCaption(2), {240, 240}, kOptionSizeTw},
+                            {positionsCaption(3), {240, 600}, kOptionSizeTw},
+                            {positionsCaption(4), {1800, 240}, kOptionSizeTw},
+                            {positionsCaption(5), {1800, 600}, kOptionSizeTw}},
                            optPositions);
-  Frame2 = ui::optionFrame(this, "Frame2", QStringLiteral("Number of Colors in Code"),
+  Frame2 = ui::optionFrame(this, "Frame2", tr("Number of Colors in Code", "Frame2"),
                            {120, 1440, 3495, 1815}, {}, QStringLiteral("optColors"),
-                           {{" 2 Colors", {240, 240}, kOptionSizeTw},
-                            {" 3 Colors", {240, 600}, kOptionSizeTw},
-                            {" 4 Colors", {240, 960}, kOptionSizeTw},
-                            {" 5 Colors", {240, 1320}, kOptionSizeTw},
-                            {" 6 Colors", {1800, 240}, kOptionSizeTw},
-                            {" 7 Colors", {1800, 600}, kOptionSizeTw},
-                            {" 8 Colors", {1800, 960}, kOptionSizeTw}},
+                           {{colorsCaption(2), {240, 240}, kOptionSizeTw},
+                            {colorsCaption(3), {240, 600}, kOptionSizeTw},
+                            {colorsCaption(4), {240, 960}, kOptionSizeTw},
+                            {colorsCaption(5), {240, 1320}, kOptionSizeTw},
+                            {colorsCaption(6), {1800, 240}, kOptionSizeTw},
+                            {colorsCaption(7), {1800, 600}, kOptionSizeTw},
+                            {colorsCaption(8), {1800, 960}, kOptionSizeTw}},
                            optColors);
-  Frame3 = ui::optionFrame(this, "Frame3", QStringLiteral("Can Colors Repeat?"),
+  Frame3 = ui::optionFrame(this, "Frame3", tr("Can Colors Repeat?", "Frame3"),
                            {3840, 120, 2775, 1095}, {}, QStringLiteral("optRepeat"),
-                           {{"Colors Cannot Repeat", {240, 240}, {2415, 375}},
-                            {"Colors Can Repeat", {240, 600}, {2415, 375}}},
+                           {{tr("Colors Cannot Repeat", "optRepeat"), {240, 240}, {2415, 375}},
+                            {tr("Colors Can Repeat", "optRepeat"), {240, 600}, {2415, 375}}},
                            optRepeat);
   addOkButton({4800, 2040, 972, 492});
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/deduction/codebreaker_window.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,12 +22,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kCodebreakerGame{.caption = "Codebreaker",
-                                          .windowName = "frmCode",
-                                          .helpContext = 3,
-                                          .left = 2880,
-                                          .top = 1680,
-                                          .open = &app::openGameWindow<frmCode>};
+constexpr app::GameEntry kCodebreakerGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Codebreaker"),
+    .windowName = "frmCode",
+    .helpContext = 3,
+    .left = 2880,
+    .top = 1680,
+    .open = &app::openGameWindow<frmCode>};
 
 using app::Settings;
 using ui::vbColor;
@@ -37,22 +39,37 @@ const QColor kBlack = vbColor(0x00000000);
 const QColor kYellow = vbColor(0x0000FFFF);
 const QColor kWhite = vbColor(0x00FFFFFF);
 
+// A text kept for translation at display, with the control that shows it.
+struct Words {
+  const char* source;
+  const char* control;
+};
+
 struct PegColour {
   const char* name;
-  char key;
+  Words label;  // the name with the key (%1) beside its box
+  char key;     // the same in every language: the letters on the pegs are the keys' own
   std::uint32_t colour;
 };
 
 // Colours 1..8.
 constexpr std::array<PegColour, Codebreaker::kColors> kPegColours{{
-    {"Red", 'R', 0x000000FF},
-    {"Yellow", 'Y', 0x0000FFFF},
-    {"Blue", 'B', 0x00FF0000},
-    {"Green", 'G', 0x0000FF00},
-    {"White", 'W', 0x00FFFFFF},
-    {"Purple", 'P', 0x00FF00FF},
-    {"Gray", 'A', 0x00C0C0C0},
-    {"Aqua", 'Q', 0x00FFFF00},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Red"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Red (%1)", "lblName"), 'R', 0x000000FF},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Yellow"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Yellow (%1)", "lblName"), 'Y', 0x0000FFFF},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Blue"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Blue (%1)", "lblName"), 'B', 0x00FF0000},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Green"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Green (%1)", "lblName"), 'G', 0x0000FF00},
+    {QT_TRANSLATE_NOOP("games::frmCode", "White"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "White (%1)", "lblName"), 'W', 0x00FFFFFF},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Purple"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Purple (%1)", "lblName"), 'P', 0x00FF00FF},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Gray"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Gray (%1)", "lblName"), 'A', 0x00C0C0C0},
+    {QT_TRANSLATE_NOOP("games::frmCode", "Aqua"),
+     QT_TRANSLATE_NOOP3("games::frmCode", "Aqua (%1)", "lblName"), 'Q', 0x00FFFF00},
 }};
 
 const PegColour& pegColour(int i) {
@@ -64,7 +81,13 @@ QColor PegColor(int i) {
 }
 
 QString colourName(int i) {
-  return QString::fromUtf8(pegColour(i).name);
+  return QCoreApplication::translate("games::frmCode", pegColour(i).name);
+}
+
+QString colourLabel(int i) {
+  const Words& label = pegColour(i).label;
+  return QCoreApplication::translate("games::frmCode", label.source, label.control)
+      .arg(QChar(pegColour(i).key));
 }
 
 // Rows 1..20 stand in four columns of five; 21 holds the code.
@@ -165,9 +188,9 @@ frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
   shpBack->setRounded(true);
   shpBack->setHatch(Qt::DiagCrossPattern, vbColor(0x000000FF));
   shpBack->setAttribute(Qt::WA_TransparentForMouseEvents);
-  shpBack->setAccessibleName(QStringLiteral("Hidden code"));
+  shpBack->setAccessibleName(tr("Hidden code"));
 
-  Frame1 = ui::captionFrame(this, "Frame1", "Colors ", {3000, 3360, 3375, 1935},
+  Frame1 = ui::captionFrame(this, "Frame1", tr("Colors ", "Frame1"), {3000, 3360, 3375, 1935},
                             {.back = kBlack, .caption = kYellow});
   const ui::LabelLook nameLook{
       .back = kBlack, .fore = kWhite, .font = ui::font(QStringLiteral("MS Sans Serif"), 9.75)};
@@ -185,17 +208,16 @@ frmCode::frmCode(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     lblColor[std::size_t(i)] = box;
     lblName[std::size_t(i)] = ui::fixedLabel(
         Frame1, QStringLiteral("lblName%1").arg(i),
-        {second ? 2280 : 720, kNameTops[std::size_t(i - 1)], 1050, 255},
-        QStringLiteral("%1 (%2)").arg(colourName(i)).arg(QChar(pegColour(i).key)), nameLook);
+        {second ? 2280 : 720, kNameTops[std::size_t(i - 1)], 1050, 255}, colourLabel(i), nameLook);
   }
 
-  ui::fixedLabel(this, "Label1", {6720, 4320, 1455, 255}, "Solution:",
+  ui::fixedLabel(this, "Label1", {6720, 4320, 1455, 255}, tr("Solution:", "Label1"),
                  {.back = kBlack,
                   .fore = kYellow,
                   .font = ui::font(QStringLiteral("Arial"), 12, true),
                   .alignment = Qt::AlignHCenter});
 
-  cmdErase = new ui::Button3D(QStringLiteral("&Erase Guess"), this);
+  cmdErase = new ui::Button3D(tr("&Erase Guess", "cmdErase"), this);
   cmdErase->setObjectName("cmdErase");
   cmdErase->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   cmdErase->setGeometry(ui::rectTw(6600, 3600, 1695, 495));
@@ -220,7 +242,8 @@ void frmCode::showColors(int colors) {
 }
 
 void frmCode::showRepeatMessage(bool repeat) {
-  setMessage(repeat ? QStringLiteral("Colors Can Repeat") : QStringLiteral("Colors Cannot Repeat"));
+  setMessage(repeat ? tr("Colors Can Repeat", "lblMessage")
+                    : tr("Colors Cannot Repeat", "lblMessage"));
 }
 
 void frmCode::onNewGame() {
@@ -358,15 +381,18 @@ void frmCode::describeBoard() {
     for (int pos = 1; dealt_ && pos <= positions; ++pos) {
       if (const int colour = game_.Guess(row, pos); colour != 0) pegs << colourName(colour);
     }
-    QString line =
-        QStringLiteral("Row %1: %2")
-            .arg(row)
-            .arg(pegs.isEmpty() ? QStringLiteral("empty") : pegs.join(QStringLiteral(", ")));
+    const QString entered = pegs.isEmpty() ? tr("empty") : pegs.join(QStringLiteral(", "));
+    QString line;
     if (dealt_ && game_.Scored(row)) {
       const CodeScore counts = game_.Counts(row);
-      line += QStringLiteral(": %1|%2, %1 in the right place, %2 of a right colour elsewhere")
-                  .arg(counts.exact)
-                  .arg(counts.colourOnly);
+      //: A row (%1), its pegs (%2) and the counts it earned as the board shows them (%3|%4)
+      line = tr("Row %1: %2: %3|%4, %3 in the right place, %4 of a right colour elsewhere")
+                 .arg(row)
+                 .arg(entered)
+                 .arg(counts.exact)
+                 .arg(counts.colourOnly);
+    } else {
+      line = tr("Row %1: %2").arg(row).arg(entered);
     }
     shpGuess[std::size_t(row)]->setAccessibleName(line);
     if (!pegs.isEmpty()) rows << line;
@@ -374,10 +400,10 @@ void frmCode::describeBoard() {
   if (codeShown_) {
     QStringList code;
     for (int pos = 1; pos <= positions; ++pos) code << colourName(game_.HiddenCode(pos));
-    rows << QStringLiteral("Solution: %1").arg(code.join(QStringLiteral(", ")));
+    rows << tr("Solution: %1").arg(code.join(QStringLiteral(", ")));
     shpGuess[Codebreaker::kRows + 1]->setAccessibleName(rows.last());
   } else {
-    rows << QStringLiteral("Solution: hidden");
+    rows << tr("Solution: hidden");
     // The cover over the code speaks for it.
     shpGuess[Codebreaker::kRows + 1]->setAccessibleName({});
   }
@@ -390,10 +416,9 @@ std::vector<app::BoardCell> frmCode::boardCells() const {
     const ui::Label* box = lblColor[std::size_t(i)];
     if (box->isHidden()) continue;
     const QRect place(box->mapTo(this, QPoint(0, 0)), box->size());
-    cells.push_back(
-        {.placeTw = QRect(ui::twips(place.x()), ui::twips(place.y()), ui::twips(place.width()),
-                          ui::twips(place.height())),
-         .name = QStringLiteral("%1, key %2").arg(colourName(i)).arg(QChar(pegColour(i).key))});
+    cells.push_back({.placeTw = QRect(ui::twips(place.x()), ui::twips(place.y()),
+                                      ui::twips(place.width()), ui::twips(place.height())),
+                     .name = tr("%1, key %2").arg(colourName(i)).arg(QChar(pegColour(i).key))});
   }
   return cells;
 }

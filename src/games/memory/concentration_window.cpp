@@ -19,12 +19,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kConcentrationGame{.caption = "Concentration",
-                                            .windowName = "frmConc",
-                                            .helpContext = 1,
-                                            .left = 2880,
-                                            .top = 240,
-                                            .open = &app::openGameWindow<frmConc>};
+constexpr app::GameEntry kConcentrationGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Concentration"),
+    .windowName = "frmConc",
+    .helpContext = 1,
+    .left = 2880,
+    .top = 240,
+    .open = &app::openGameWindow<frmConc>};
 
 using app::Settings;
 using ui::vbColor;
@@ -81,7 +82,7 @@ frmConc::frmConc(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
                             .alignment = Qt::AlignHCenter};
   ui::Label* lblP1 =
-      ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, "Player 1 Matches", title);
+      ui::fixedLabel(this, "lblP1", {360, 4320, 1335, 615}, tr("Player 1 Matches", "lblP1"), title);
   lblP2 = ui::fixedLabel(this, "lblP2", {1920, 4320, 1335, 735}, {}, title);
   const ui::LabelLook count{.back = Qt::white,
                             .font = ui::font(QStringLiteral("Arial"), 13.5, true),
@@ -115,11 +116,7 @@ void frmConc::onLoad() {
 
 void frmConc::showTitles() {
   const bool two = Settings.ConcPlayers == 2;
-  lblP2->setText(two ? QStringLiteral("Player 2 Matches") : QStringLiteral("\rGuesses"));
-}
-
-QString frmConc::playerLine() const {
-  return QStringLiteral("Player %1").arg(game_.CurrentPlayer());
+  lblP2->setText(two ? tr("Player 2 Matches", "lblP2") : tr("\rGuesses", "lblP2"));
 }
 
 void frmConc::onNewGame() {
@@ -129,8 +126,8 @@ void frmConc::onNewGame() {
   showTitles();
   lblMatch[1]->setText(QStringLiteral("0"));
   lblMatch[2]->setText(QStringLiteral("0"));
-  setMessage(game_.Players() == 2 ? QStringLiteral("Player 1\rPick a Card")
-                                  : QStringLiteral("\rPick a Card"));
+  setMessage(game_.Players() == 2 ? tr("Player %1\rPick a Card", "lblMessage").arg(1)
+                                  : tr("\rPick a Card", "lblMessage"));
   describeTable();
   update();
 }
@@ -140,11 +137,10 @@ void frmConc::onEndGame() {
   if (game_.Players() == 2 && game_.CardsLeft() == 0) {
     const int one = game_.Matches(1);
     const int two = game_.Matches(2);
-    setMessage(QStringLiteral("Game Over\r") + (one > two   ? QStringLiteral("Player 1 Wins!")
-                                                : two > one ? QStringLiteral("Player 2 Wins!")
-                                                            : QStringLiteral("It's a Tie!")));
+    setMessage(one == two ? tr("Game Over\rIt's a Tie!", "lblMessage")
+                          : tr("Game Over\rPlayer %1 Wins!", "lblMessage").arg(one > two ? 1 : 2));
   } else {
-    setMessage(QStringLiteral("\rGame Over"));
+    setMessage(tr("\rGame Over", "lblMessage"));
   }
 }
 
@@ -163,7 +159,8 @@ void frmConc::MouseDownTw(int xTw, int yTw) {
   describeTable();
 
   if (pick == Concentration::Pick::First) {
-    setMessage((two ? playerLine() : QString()) + QStringLiteral("\rPick Another Card"));
+    setMessage(two ? tr("Player %1\rPick Another Card", "lblMessage").arg(game_.CurrentPlayer())
+                   : tr("\rPick Another Card", "lblMessage"));
     return;
   }
   const bool pair = pick != Concentration::Pick::Miss;
@@ -171,7 +168,8 @@ void frmConc::MouseDownTw(int xTw, int yTw) {
   app::Wait(1.0);
   if (!pair) {
     HidePair();
-    setMessage((two ? playerLine() : QString()) + QStringLiteral("\rPick a Card"));
+    setMessage(two ? tr("Player %1\rPick a Card", "lblMessage").arg(game_.CurrentPlayer())
+                   : tr("\rPick a Card", "lblMessage"));
     return;
   }
   RemovePair();
@@ -184,7 +182,8 @@ void frmConc::MouseDownTw(int xTw, int yTw) {
     playSound(QStringLiteral("tada.wav"), 0);
     return;
   }
-  setMessage(two ? playerLine() + QStringLiteral("\rPick Again") : QStringLiteral("\rPick A Card"));
+  setMessage(two ? tr("Player %1\rPick Again", "lblMessage").arg(game_.CurrentPlayer())
+                 : tr("\rPick A Card", "lblMessage"));
 }
 
 QRect frmConc::cardPlaceTw(int p) const {
@@ -239,7 +238,7 @@ void frmConc::paintEvent(QPaintEvent*) {
 
 void frmConc::describeTable() {
   if (game_.Cards() == 0) {
-    setAccessibleDescription(QStringLiteral("No cards dealt"));
+    setAccessibleDescription(tr("No cards dealt"));
     return;
   }
   int down = 0;
@@ -250,9 +249,10 @@ void frmConc::describeTable() {
   }
   for (int pos = 1; pos <= game_.Cards(); ++pos)
     down += game_.CardThere(pos) && game_.Pickable(pos);
-  QString text = QStringLiteral("%1 cards face down").arg(down);
-  if (!up.isEmpty()) text += QStringLiteral("; face up: ") + up.join(QStringLiteral(", "));
-  setAccessibleDescription(text);
+  setAccessibleDescription(up.isEmpty() ? tr("%n cards face down", nullptr, down)
+                                        //: %1 lists the cards face up, "Ace of Spades, 2 of Hearts"
+                                        : tr("%n cards face down; face up: %1", nullptr, down)
+                                              .arg(up.join(QStringLiteral(", "))));
   // The second card of a turn shows for a moment with no new message: its place must be read
   // as that card while it is up, or a player by ear never learns it.
   boardChanged();
@@ -265,14 +265,15 @@ QString frmConc::cardContents(int p) const {
     if (face->isVisibleTo(this) && game_.Picked(s) == p)
       return CardFace::cardName(face->rank(), face->suit()).toLower();
   }
-  return game_.CardThere(p) ? QStringLiteral("face down") : QStringLiteral("taken");
+  return game_.CardThere(p) ? tr("face down") : tr("taken");
 }
 
 std::vector<app::BoardCell> frmConc::boardCells() const {
   std::vector<app::BoardCell> cells;
   for (int p = 1; p <= game_.Cards(); ++p) {
     cells.push_back({.placeTw = cardPlaceTw(p),
-                     .name = QStringLiteral("Card %1, %2").arg(p).arg(cardContents(p))});
+                     //: A card's place on the table (%1) and what lies there (%2)
+                     .name = tr("Card %1, %2").arg(p).arg(cardContents(p))});
   }
   return cells;
 }

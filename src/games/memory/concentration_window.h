@@ -43,7 +43,6 @@ class frmConc : public app::GameWindow {
   void activateCell(int index, bool other) override;
 
  private:
-  QString playerLine() const;
   QRect cardPlaceTw(int p) const;
   QString cardContents(int p) const;
   void showTitles();

@@ -19,7 +19,7 @@ frmBest::frmBest(int boxes, QWidget* parent)
     // A border that can be pulled, but no window menu and so no close button.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), boxes_(boxes) {
   setObjectName("frmBest");
-  setWindowTitle(QStringLiteral("Simon Says Best Score"));
+  setWindowTitle(tr("Simon Says Best Score"));
   setModal(true);
   const QColor back = ui::vbColor(0x00C0C0FF);
   QPalette pal = palette();
@@ -33,8 +33,9 @@ frmBest::frmBest(int boxes, QWidget* parent)
 
   const QFont arial = ui::font(QStringLiteral("Arial"), 14.25);
   Label1 = ui::fixedLabel(this, "Label1", {120, 120, 3495, 1455},
-                          QStringLiteral("Congratulations!\rYou have a new high score\rfor the "
-                                         "%1 object game.\rType Your Name")
+                          tr("Congratulations!\rYou have a new high score\rfor the "
+                             "%1 object game.\rType Your Name",
+                             "Label1")
                               .arg(boxes),
                           {.back = back, .font = arial, .alignment = Qt::AlignHCenter});
 
@@ -42,9 +43,9 @@ frmBest::frmBest(int boxes, QWidget* parent)
   txtName->setObjectName("txtName");
   txtName->setGeometry(ui::rectTw(960, 1800, 1815, 450));
   txtName->setFont(arial);
-  txtName->setAccessibleName(QStringLiteral("Your Name"));
+  txtName->setAccessibleName(tr("Your Name"));
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK = new QPushButton(tr("&OK", "cmdOK"), this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
   cmdOK->setGeometry(ui::rectTw(1440, 2400, 855, 495));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/simon_box.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,9 +23,16 @@ namespace {
 const char* const kPictures[] = {"simon_ball",   "simon_gift",         "simon_bear",
                                  "simon_blocks", "simon_duck",         "simon_hamburger",
                                  "simon_hotdog", "simon_banana_split", "simon_clown"};
-const char* const kPictureNames[] = {"Beach ball",    "Wrapped gift",  "Teddy bear",
-                                     "Letter blocks", "Duck on water", "Hamburger",
-                                     "Hot dog",       "Banana split",  "Clown"};
+// What each picture shows, for screen readers; read in the Simon Says window's words.
+const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("games::frmSimon", "Beach ball"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Wrapped gift"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Teddy bear"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Letter blocks"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Duck on water"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Hamburger"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Hot dog"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Banana split"),
+                                     QT_TRANSLATE_NOOP("games::frmSimon", "Clown")};
 // Boxes 1..9 three by three, in twips.
 QRect boxPlaceTw(int k) {
   constexpr int lefts[] = {240, 1920, 3600};
@@ -100,7 +108,7 @@ void drawShape(QPainter& p, int shape, int w, int h) {
 
 SimonBox::SimonBox(int k, QWidget* parent) : QWidget(parent), k_(k) {
   setObjectName(QStringLiteral("picHidden%1").arg(k));
-  setAccessibleName(QStringLiteral("Box %1").arg(k));
+  setAccessibleName(QCoreApplication::translate("games::frmSimon", "Box %1").arg(k));
   setGeometry(ui::rectTw(boxPlaceTw(k).x(), boxPlaceTw(k).y(), boxPlaceTw(k).width(),
                          boxPlaceTw(k).height()));
 }
@@ -122,7 +130,8 @@ void SimonBox::showShape(int shape, const QColor& fill, QChar letter) {
 
 void SimonBox::showPicture(int picture) {
   picture_ = picture;
-  setAccessibleDescription(QString::fromUtf8(kPictureNames[picture - 1]));
+  setAccessibleDescription(
+      QCoreApplication::translate("games::frmSimon", kPictureNames[picture - 1]));
   update();
 }
 

@@ -23,26 +23,29 @@ constexpr int kMostBoxes = 9;
 }  // namespace
 
 optSimon::optSimon(QWidget* parent)
-    : OptionsDialog(parent, "optSimon", "Simon Says Options", {4575, 2295}, true, kHelpContext) {
-  Frame1 = ui::optionFrame(
-      this, "Frame1", QStringLiteral("Items To Display"), {120, 120, 2052, 1452}, {},
-      QStringLiteral("optType"),
-      {{"Colors", {240, 240}}, {"Shapes", {240, 600}}, {"Pictures", {240, 960}}}, optType);
+    : OptionsDialog(parent, "optSimon", tr("Simon Says Options"), {4575, 2295}, true,
+                    kHelpContext) {
+  Frame1 = ui::optionFrame(this, "Frame1", tr("Items To Display", "Frame1"), {120, 120, 2052, 1452},
+                           {}, QStringLiteral("optType"),
+                           {{tr("Colors", "optType"), {240, 240}},
+                            {tr("Shapes", "optType"), {240, 600}},
+                            {tr("Pictures", "optType"), {240, 960}}},
+                           optType);
   bindOptions(this, optType, &app::SettingsRecord::SimonType);
 
   Frame2 =
-      ui::captionFrame(this, "Frame2", QStringLiteral("Number of Items"), {2400, 120, 2052, 1452});
+      ui::captionFrame(this, "Frame2", tr("Number of Items", "Frame2"), {2400, 120, 2052, 1452});
   lblNumber = ui::fixedLabel(Frame2, "lblNumber", {360, 600, 972, 372}, {},
                              {.back = Qt::white,
                               .fore = Qt::black,
                               .font = ui::font(QStringLiteral("MS Sans Serif"), 12, true),
                               .alignment = Qt::AlignHCenter,
                               .border = true});
-  lblNumber->setAccessibleName(QStringLiteral("Number of Items"));
+  lblNumber->setAccessibleName(tr("Number of Items"));
   SpinButton1 = new ui::SpinButton(Frame2);
   SpinButton1->setObjectName("SpinButton1");
   SpinButton1->setGeometry(ui::rectTw(1320, 600, 252, 372));
-  SpinButton1->setAccessibleName(QStringLiteral("Number of Items"));
+  SpinButton1->setAccessibleName(tr("Number of Items"));
   bindSpin(SpinButton1, lblNumber, &app::SettingsRecord::SimonItems, kFewestBoxes, kMostBoxes);
 
   addOkButton({1800, 1680, 972, 492});

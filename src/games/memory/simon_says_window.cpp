@@ -21,12 +21,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kSimonSaysGame{.caption = "Simon Says",
-                                        .windowName = "frmSimon",
-                                        .helpContext = 2,
-                                        .left = 2880,
-                                        .top = 960,
-                                        .open = &app::openGameWindow<frmSimon>};
+constexpr app::GameEntry kSimonSaysGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Simon Says"),
+    .windowName = "frmSimon",
+    .helpContext = 2,
+    .left = 2880,
+    .top = 960,
+    .open = &app::openGameWindow<frmSimon>};
 
 using app::Settings;
 using ui::vbColor;
@@ -39,18 +40,30 @@ const char* const kBoxSounds[] = {"zipecho.wav",  "boing.wav",    "pboing1.wav",
                                   "chimes.wav",   "skrplunk.wav", "corkpop.wav",
                                   "lgbubble.wav", "hibong.wav",   "mtlbong.wav"};
 
-const char* const kShapeNames[] = {"Square",   "Tall rectangle", "Wide rectangle",
-                                   "Circle",   "Flat ellipse",   "Tall ellipse",
-                                   "Triangle", "Hexagon",        "Octagon"};
-const char* const kColorNames[] = {"White", "Yellow", "Magenta",   "Red",       "Cyan",
-                                   "Green", "Blue",   "Dark grey", "Light grey"};
+// For screen readers: what tells one box from another.
+const char* const kShapeNames[] = {QT_TRANSLATE_NOOP("games::frmSimon", "Square"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Tall rectangle"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Wide rectangle"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Circle"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Flat ellipse"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Tall ellipse"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Triangle"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Hexagon"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Octagon")};
+const char* const kColorNames[] = {QT_TRANSLATE_NOOP("games::frmSimon", "White"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Yellow"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Magenta"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Red"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Cyan"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Green"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Blue"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Dark grey"),
+                                   QT_TRANSLATE_NOOP("games::frmSimon", "Light grey")};
 
 // Colour number k (1..9) is palette colour 16 - k.
 QColor ItemColor(int k) {
   return ui::qbColor(16 - k);
 }
-
-const QString kClickThisButton = QStringLiteral("\rClick This Button");
 
 }  // namespace
 
@@ -84,11 +97,12 @@ frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
                             .alignment = Qt::AlignHCenter};
   ui::LabelLook allTime = score;
   allTime.fore = vbColor(0x00C00000);
-  ui::Label* scoreTitle = ui::fixedLabel(this, "Label10", {5880, 2040, 855, 375}, "Score", score);
+  ui::Label* scoreTitle =
+      ui::fixedLabel(this, "Label10", {5880, 2040, 855, 375}, tr("Score", "Label10"), score);
   ui::Label* bestTitle =
-      ui::fixedLabel(this, "Label11", {5280, 2640, 2775, 375}, "Best Score", score);
-  ui::Label* allTimeTitle =
-      ui::fixedLabel(this, "Label12", {5280, 3480, 2775, 375}, "All-Time Best", allTime);
+      ui::fixedLabel(this, "Label11", {5280, 2640, 2775, 375}, tr("Best Score", "Label11"), score);
+  ui::Label* allTimeTitle = ui::fixedLabel(this, "Label12", {5280, 3480, 2775, 375},
+                                           tr("All-Time Best", "Label12"), allTime);
 
   const ui::LabelLook number{.back = Qt::white,
                              .fore = Qt::black,
@@ -117,7 +131,7 @@ frmSimon::frmSimon(app::frmMenu& menu) : GameWindow(menu, windowLayout()) {
     picHidden[std::size_t(k)] = box;
   }
 
-  cmdSee = new QPushButton(QStringLiteral("See Pattern"), this);
+  cmdSee = new QPushButton(tr("See Pattern", "cmdSee"), this);
   cmdSee->setObjectName("cmdSee");
   cmdSee->setFont(ui::font(QStringLiteral("MS Sans Serif"), 9.75, true));
   cmdSee->setGeometry(ui::rectTw(6000, 1320, 1575, 375));
@@ -165,7 +179,7 @@ void frmSimon::onNewGame() {
     picHidden[std::size_t(k)]->show();
   }
   lblScore[0]->setText(QStringLiteral("0"));
-  setMessage(kClickThisButton);
+  setMessage(tr("\rClick This Button", "lblMessage"));
   cmdSee->show();
 }
 
@@ -177,13 +191,13 @@ void frmSimon::DrawBoxItem(int k) {
       // Told apart by colour alone, unless the colours carry their letters too.
       box->showShape(game_.CommonShape(), ItemColor(item),
                      app::Preferences.Shapes ? ui::colourLetter(ItemColor(item)) : QChar());
-      box->setAccessibleDescription(QStringLiteral("%1 %2").arg(
-          QString::fromUtf8(kColorNames[item - 1]),
-          QString::fromUtf8(kShapeNames[game_.CommonShape() - 1]).toLower()));
+      //: A box's colour (%1) and shape (%2), "White square"
+      box->setAccessibleDescription(tr("%1 %2").arg(
+          tr(kColorNames[item - 1]), tr(kShapeNames[game_.CommonShape() - 1]).toLower()));
       break;
     case 1:
       box->showShape(item, ItemColor(game_.CommonColor()));
-      box->setAccessibleDescription(QString::fromUtf8(kShapeNames[item - 1]));
+      box->setAccessibleDescription(tr(kShapeNames[item - 1]));
       break;
     default:
       box->showPicture(item);
@@ -211,13 +225,13 @@ void frmSimon::SeePattern() {
   cmdSee->hide();
   showMessageNow({});
   if (game_.Full()) {
-    showMessageNow(QStringLiteral("\rYou are too good!"));
+    showMessageNow(tr("\rYou are too good!", "lblMessage"));
     EndGame();
     return;
   }
   game_.Grow(random());
   for (int i = 1; i <= game_.PatternLength(); ++i) FlashBox(game_.Pattern(i));
-  showMessageNow(QStringLiteral("Repeat Pattern\rBy Clicking\rOn Boxes"));
+  showMessageNow(tr("Repeat Pattern\rBy Clicking\rOn Boxes", "lblMessage"));
 }
 
 void frmSimon::BoxClicked(int k) {
@@ -229,14 +243,14 @@ void frmSimon::BoxClicked(int k) {
       return;
     case SimonSays::Click::Complete:
       lblScore[0]->setText(QString::number(game_.Score()));
-      showMessageNow(QStringLiteral("\rGood"));
+      showMessageNow(tr("\rGood", "lblMessage"));
       playSound(QStringLiteral("tada.wav"));
       app::Wait(1.0);
-      setMessage(kClickThisButton);
+      setMessage(tr("\rClick This Button", "lblMessage"));
       cmdSee->show();
       return;
     case SimonSays::Click::Wrong:
-      showMessageNow(QStringLiteral("\rSorry ...\rWatch Again"));
+      showMessageNow(tr("\rSorry ...\rWatch Again", "lblMessage"));
       playSound(QStringLiteral("uhoh.wav"));
       app::Wait(1.0);
       for (int i = 1; i <= game_.PatternLength(); ++i) FlashBox(game_.Pattern(i));
@@ -254,10 +268,13 @@ std::vector<app::BoardCell> frmSimon::boardCells() const {
     const QRect place = box->geometry();
     // The colour, shape or picture that tells this box from the others.
     const QString item = box->accessibleDescription().toLower();
+    const QString name =
+        item.isEmpty() ? tr("Box %1").arg(k)
+                       //: A box by its number (%1) and what it shows (%2), "Box 3, white square"
+                       : tr("Box %1, %2").arg(k).arg(item);
     cells.push_back({.placeTw = QRect(ui::twips(place.x()), ui::twips(place.y()),
                                       ui::twips(place.width()), ui::twips(place.height())),
-                     .name = item.isEmpty() ? QStringLiteral("Box %1").arg(k)
-                                            : QStringLiteral("Box %1, %2").arg(k).arg(item)});
+                     .name = name});
   }
   return cells;
 }
@@ -281,7 +298,7 @@ void frmSimon::keyPressEvent(QKeyEvent* event) {
 
 void frmSimon::onEndGame() {
   cmdSee->hide();
-  showMessageNow(QStringLiteral("\rGame Over"));
+  showMessageNow(tr("\rGame Over", "lblMessage"));
   const int boxes = game_.Boxes();
   const auto n = std::size_t(boxes);
   const int score = game_.Score();
