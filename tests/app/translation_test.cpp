@@ -20,6 +20,7 @@
 #include "app/app_path.h"
 #include "app/language.h"
 #include "app/preferences.h"
+#include "games/memory/simon_best_dialog.h"
 #include "support/game_window_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/controls/button3d.h"
@@ -40,6 +41,29 @@ struct Entry {
   bool finished = false;
 };
 
+// The text of the element the reader stands on; a character XML cannot hold stands as
+// <byte value="xd"/>.
+QString readText(QXmlStreamReader& xml) {
+  QString text;
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::Characters:
+        text += xml.text();
+        break;
+      case QXmlStreamReader::StartElement:
+        if (xml.name() == QLatin1String("byte"))
+          text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        break;
+      case QXmlStreamReader::EndElement:
+        if (xml.name() != QLatin1String("byte")) return text;
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
 std::vector<Entry> readCatalogue(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -59,13 +83,13 @@ std::vector<Entry> readCatalogue(const QString& path) {
       entry = Entry{};
       entry.context = context;
     } else if (xml.name() == QLatin1String("source")) {
-      entry.source = xml.readElementText();
+      entry.source = readText(xml);
     } else if (xml.name() == QLatin1String("comment")) {
-      entry.control = xml.readElementText();
+      entry.control = readText(xml);
     } else if (xml.name() == QLatin1String("translation")) {
       const QStringView type = xml.attributes().value(QLatin1String("type"));
       entry.finished = type.isEmpty();
-      entry.translation = xml.readElementText();
+      entry.translation = readText(xml);
     }
   }
   EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -153,12 +177,14 @@ TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
       held.insert(key(e));
       if (!e.finished || e.translation.isEmpty()) unfinished.insert(key(e));
     }
+    // Each line names its language first, so a translator finds the lines of theirs.
+    const QString code = QString::fromLatin1(language.code) + QStringLiteral(": ");
     QStringList missing, unused, open;
     for (const QString& t : texts)
-      if (!held.contains(t)) missing << t;
+      if (!held.contains(t)) missing << code + t;
     for (const QString& t : held) {
-      if (!texts.contains(t)) unused << t;
-      if (unfinished.contains(t)) open << t;
+      if (!texts.contains(t)) unused << code + t;
+      if (unfinished.contains(t)) open << code + t;
     }
     EXPECT_TRUE(missing.isEmpty())
         << language.code << ": not in the catalogue (scripts/update-translations, then "
@@ -216,6 +242,9 @@ class TranslatedWindows : public GameWindowTest {
       if (QDialog* options = window->optionsDialog()) look(static_cast<QWidget*>(options));
       leave();
     }
+    // Simon Says asks for a name after a best score.
+    games::frmBest best(9, menu.get());
+    look(static_cast<QWidget*>(&best));
   }
 };
 
@@ -232,7 +261,7 @@ QString shownText(const QWidget* w) {
 QList<QWidget*> controlsNamed(QWidget* window, const QString& name) {
   QList<QWidget*> found;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window) continue;
+    if (w->window() != window->window()) continue;
     const QString n = w->objectName();
     if (n == name) {
       found << w;
@@ -265,9 +294,15 @@ TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
         // The games' captions show on the menu's buttons.
         const bool caption = e.context == QLatin1String("app::GameEntry");
         if ((e.control.isEmpty() && !caption) || !e.finished) continue;
-        if (caption ? window != menu.get() : !window->inherits(e.context.toLatin1())) continue;
-        const QList<QWidget*> controls =
-            controlsNamed(window, caption ? QStringLiteral("cmdChoice") : e.control);
+        QList<QWidget*> controls;
+        if (caption) {
+          if (window == menu.get()) controls = controlsNamed(window, QStringLiteral("cmdChoice"));
+        } else {
+          // The context is the window's class, or that of a part of it drawn by its own class.
+          for (QWidget* part : QList<QWidget*>{window} + window->findChildren<QWidget*>())
+            if (part->window() == window && part->inherits(e.context.toLatin1()))
+              controls += controlsNamed(part, e.control);
+        }
         if (!controls.isEmpty()) placed.insert(&e);
         for (const QWidget* control : controls) {
           if (ui::textFits(control, asShown(e.translation))) continue;
