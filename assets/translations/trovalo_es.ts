@@ -5,70 +5,70 @@
     <name>app::BoardCursor</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
     <name>app::GameEntry</name>
     <message>
         <source>Checkers</source>
-        <translation type="unfinished"></translation>
+        <translation>Damas</translation>
     </message>
     <message>
         <source>Drop Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro en raya</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversi</translation>
     </message>
     <message>
         <source>Row of Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco en raya</translation>
     </message>
     <message>
         <source>Acey Deucey</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre dos</translation>
     </message>
     <message>
         <source>Codebreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Código secreto</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Simon Says</source>
-        <translation type="unfinished"></translation>
+        <translation>Simón dice</translation>
     </message>
     <message>
         <source>Peg Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavijas</translation>
     </message>
     <message>
         <source>Slider Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Desliza piezas</translation>
     </message>
     <message>
         <source>Star Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Twister Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira colores</translation>
     </message>
     <message>
         <source>Awari</source>
-        <translation type="unfinished"></translation>
+        <translation>Awari</translation>
     </message>
     <message>
         <source>Build a Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz un muro</translation>
     </message>
     <message>
         <source>Jelly Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Caramelos</translation>
     </message>
 </context>
 <context>
@@ -76,51 +76,51 @@
     <message>
         <source>&amp;New Game</source>
         <comment>cmdNew</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <comment>cmdOptions</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>cmdHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>cmdExit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>Game buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones del juego</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <comment>cmdExit</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Player 1</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>You</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>Player 2</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
 </context>
 <context>
@@ -128,35 +128,35 @@
     <message>
         <source>&amp;OK</source>
         <comment>cmdOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Checkers Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Damas</translation>
     </message>
     <message>
         <source>Drop Four Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Cuatro en raya</translation>
     </message>
     <message>
         <source>Reverse Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Reversi</translation>
     </message>
     <message>
         <source>Row of Five Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Cinco en raya</translation>
     </message>
     <message>
         <source>Awari Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Awari</translation>
     </message>
     <message>
         <source>Build a Wall Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Haz un muro</translation>
     </message>
     <message>
         <source>Jelly Beans Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Caramelos</translation>
     </message>
 </context>
 <context>
@@ -164,89 +164,89 @@
     <message>
         <source>Number of Players</source>
         <comment>Frame2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>One Player</source>
         <comment>optPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 jugador</translation>
     </message>
     <message>
         <source>Two Players</source>
         <comment>optPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>2 jugadores</translation>
     </message>
     <message>
         <source>Who Goes First?</source>
         <comment>Frame3</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Quién empieza?</translation>
     </message>
     <message>
         <source>You </source>
         <comment>optFirst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tú </translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>optFirst</comment>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <comment>Frame1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Easiest</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Difficult</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
 </context>
 <context>
     <name>app::frmMenu</name>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Trovalo, Version 5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovalo, versión 5.0</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>cmdHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Shapes as well as colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas además de colores</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -254,67 +254,67 @@
     <message>
         <source>A</source>
         <extracomment>The letter written on an ace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>J</source>
         <extracomment>The letter written on a jack</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Q</source>
         <extracomment>The letter written on a queen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>K</source>
         <extracomment>The letter written on a king</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>picas</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>diamantes</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>tréboles</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>corazones</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card for screen readers: its rank (%1) and its suit (%2), &quot;Queen of Hearts&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Face down</source>
-        <translation type="unfinished"></translation>
+        <translation>Boca abajo</translation>
     </message>
 </context>
 <context>
@@ -322,17 +322,17 @@
     <message>
         <source>Player %1 Wins!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana el jugador %1!</translation>
     </message>
     <message>
         <source>You Win!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Ganas tú!</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana la máquina!</translation>
     </message>
 </context>
 <context>
@@ -340,153 +340,162 @@
     <message>
         <source>A Winner!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Premio!</translation>
     </message>
     <message>
         <source>Good Choice!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Buena elección!</translation>
     </message>
     <message>
         <source>Big Score!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gran jugada!</translation>
     </message>
     <message>
         <source>Sorry - You Lose ...</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, pierdes...</translation>
     </message>
     <message>
         <source>Oh No!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Oh, no!</translation>
     </message>
     <message>
         <source>Watch Your Score!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Cuida tus puntos!</translation>
     </message>
     <message>
         <source>Smart Bet!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Buena apuesta!</translation>
     </message>
     <message>
         <source>You Played It Safe!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin riesgo!</translation>
     </message>
     <message>
         <source>No Loss Here!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No pierdes nada!</translation>
     </message>
     <message>
         <source>Cards, bet and scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas, apuesta y puntos</translation>
     </message>
     <message>
         <source>Cards Left</source>
         <comment>lblP3</comment>
-        <translation type="unfinished"></translation>
+        <translation>En el mazo</translation>
     </message>
     <message>
         <source>Your Bet</source>
         <comment>lblP1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu apuesta</translation>
     </message>
     <message>
         <source>Your Score</source>
         <comment>lblP0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tus puntos</translation>
     </message>
     <message>
         <source>High Score</source>
         <comment>lblP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>Your Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu apuesta</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <comment>cmdReset</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Deal New Cards</source>
         <comment>cmdDeal</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repartir</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Click New Game To Start</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Haz clic en Jugar para empezar</translation>
     </message>
     <message>
         <source>Make Your Bet<byte value="xd"/>
 Click Middle Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haz tu apuesta<byte value="xd"/>
+Haz clic en la carta del medio</translation>
     </message>
     <message>
         <source>Left card, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta izquierda, %1</translation>
     </message>
     <message>
         <source>Right card, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta derecha, %1</translation>
     </message>
     <message>
         <source>You&apos;re Out of Points!<byte value="xd"/>
 Game Over</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No te quedan puntos!<byte value="xd"/>
+Juego terminado</translation>
     </message>
     <message>
         <source>You&apos;re Out of Cards!<byte value="xd"/>
 Game Over<byte value="xd"/>
 New High Score - Good Job!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No quedan cartas!<byte value="xd"/>
+Juego terminado<byte value="xd"/>
+¡Nuevo récord! ¡Buen trabajo!</translation>
     </message>
     <message>
         <source>You&apos;re Out of Cards!<byte value="xd"/>
 Game Over</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No quedan cartas!<byte value="xd"/>
+Juego terminado</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Game Over<byte value="xd"/>
 New High Score - Good Job!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Juego terminado<byte value="xd"/>
+¡Nuevo récord! ¡Buen trabajo!</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Game Over</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Juego terminado</translation>
     </message>
     <message>
         <source>Middle card, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del medio, %1</translation>
     </message>
     <message>
         <source>face down</source>
-        <translation type="unfinished"></translation>
+        <translation>boca abajo</translation>
     </message>
     <message>
         <source>no card</source>
-        <translation type="unfinished"></translation>
+        <translation>sin carta</translation>
     </message>
     <message>
         <source>Left card: %1; middle card: %2; right card: %3; score %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta izquierda: %1; carta del medio: %2; carta derecha: %3; puntos: %4</translation>
     </message>
 </context>
 <context>
@@ -494,435 +503,443 @@ Game Over</source>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Pit</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno<byte value="xd"/>Elige un hoyo</translation>
     </message>
     <message>
         <source><byte value="xd"/>Player %1&apos;s Turn<byte value="xd"/>Click Pit</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno del jugador %1<byte value="xd"/>Elige un hoyo</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno de<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego detenido<byte value="xd"/></translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>1 seed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 semilla</translation>
     </message>
     <message>
         <source>%1 seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 semillas</translation>
     </message>
     <message>
         <source>Pit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1</translation>
     </message>
     <message>
         <source>Sowing goes up</source>
-        <translation type="unfinished"></translation>
+        <translation>La siembra va hacia arriba</translation>
     </message>
     <message>
         <source>Sowing goes down</source>
-        <translation type="unfinished"></translation>
+        <translation>La siembra va hacia abajo</translation>
     </message>
     <message>
         <source>Player %1&apos;s pits 1 to 6: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyos 1 a 6 del jugador %1: %2</translation>
     </message>
     <message>
         <source>Your pits 1 to 6: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus hoyos 1 a 6: %1</translation>
     </message>
     <message>
         <source>Computer&apos;s pits 1 to 6: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyos 1 a 6 de la máquina: %1</translation>
     </message>
     <message>
         <source>%1. Captured: %2 %3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Semillas capturadas: %2 %3, %4 %5</translation>
     </message>
     <message>
         <source>Player %1&apos;s pit %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %2 del jugador %1, %3</translation>
     </message>
     <message>
         <source>Your pit %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu hoyo %1, %2</translation>
     </message>
     <message>
         <source>Computer&apos;s pit %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoyo %1 de la máquina, %2</translation>
     </message>
 </context>
 <context>
     <name>games::frmBeans</name>
     <message>
         <source>Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Frasco</translation>
     </message>
     <message>
         <source>The jar is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El frasco está vacío</translation>
     </message>
     <message>
         <source>1 bean in the jar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 caramelo en el frasco</translation>
     </message>
     <message>
         <source>%1 beans in the jar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caramelos en el frasco</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno</translation>
     </message>
     <message>
         <source><byte value="xd"/>Player %1&apos;s Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno del jugador %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s Turn<byte value="xd"/>Removing %1</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno de la máquina<byte value="xd"/>Quita %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Beans to Remove</source>
         <comment>fraBeans</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos quitas?</translation>
     </message>
     <message>
         <source>Remove 1 bean</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar 1 caramelo</translation>
     </message>
     <message>
         <source>Remove %1 beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1 caramelos</translation>
     </message>
 </context>
 <context>
     <name>games::frmBest</name>
     <message>
         <source>Simon Says Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación de Simón dice</translation>
     </message>
     <message>
         <source>Congratulations!<byte value="xd"/>You have a new high score<byte value="xd"/>for the %1 object game.<byte value="xd"/>Type Your Name</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades!<byte value="xd"/>Tienes un nuevo récord<byte value="xd"/>en el juego de %1 casillas.<byte value="xd"/>Escribe tu nombre</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>cmdOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>games::frmCheck</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>white man</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha blanca</translation>
     </message>
     <message>
         <source>white king</source>
-        <translation type="unfinished"></translation>
+        <translation>dama blanca</translation>
     </message>
     <message>
         <source>black man</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha negra</translation>
     </message>
     <message>
         <source>black king</source>
-        <translation type="unfinished"></translation>
+        <translation>dama negra</translation>
     </message>
     <message>
         <source>Your man, white</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ficha, blanca</translation>
     </message>
     <message>
         <source>Your king, white</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dama, blanca</translation>
     </message>
     <message>
         <source>Computer&apos;s man, black</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de la máquina, negra</translation>
     </message>
     <message>
         <source>Computer&apos;s king, black</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama de la máquina, negra</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Checker</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno<byte value="xd"/>Elige ficha</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click Checker</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Elige ficha</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Computer Gives Up!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡La máquina abandona!</translation>
     </message>
     <message>
         <source>Computer is confused ...</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>La máquina está confundida...</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>You</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>lblPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
         <comment>cmdAnswer</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
         <comment>cmdAnswer</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source><byte value="xd"/>Move Where?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¿Adónde?</translation>
     </message>
     <message>
         <source><byte value="xd"/>Jump Again?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¿Otro salto?</translation>
     </message>
     <message>
         <source><byte value="xd"/>Your Move<byte value="xd"/>Click on Checker</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu jugada<byte value="xd"/>Haz clic en una ficha</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn<byte value="xd"/>From Here</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de<byte value="xd"/>la máquina<byte value="xd"/>Desde aquí</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move<byte value="xd"/>From Here</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve<byte value="xd"/>la máquina<byte value="xd"/>Desde aquí</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn<byte value="xd"/>To Here</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de<byte value="xd"/>la máquina<byte value="xd"/>Hasta aquí</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Move<byte value="xd"/>To Here</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve<byte value="xd"/>la máquina<byte value="xd"/>Hasta aquí</translation>
     </message>
     <message>
         <source>%1 in column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la columna %2</translation>
     </message>
     <message>
         <source>Row %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: vacía</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>%1. You have taken %2, the computer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Piezas comidas: tú %2, la máquina %3</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, %3</translation>
     </message>
 </context>
 <context>
     <name>games::frmCode</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Red (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Rojo: %1</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Yellow (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Amarillo: %1</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Blue (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Azul: %1</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Green (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Verde: %1</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>White (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Blanco: %1</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Purple (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Morado: %1</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Gray (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Gris: %1</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Aqua (%1)</source>
         <comment>lblName</comment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is a letter: the key that types the colour</extracomment>
+        <translation>Cian: %1</translation>
     </message>
     <message>
         <source>Hidden code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código oculto</translation>
     </message>
     <message>
         <source>Colors </source>
         <comment>Frame1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colores </translation>
     </message>
     <message>
         <source>Solution:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solución:</translation>
     </message>
     <message>
         <source>&amp;Erase Guess</source>
         <comment>cmdErase</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar intento</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puede repetir colores</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>No repite colores</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Row %1: %2: %3|%4, %3 in the right place, %4 of a right colour elsewhere</source>
         <extracomment>A row (%1), its pegs (%2) and the counts it earned as the board shows them (%3|%4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2: %3|%4, %3 en su sitio, %4 de un color correcto en otro sitio</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>Solution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución: %1</translation>
     </message>
     <message>
         <source>Solution: hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución: oculta</translation>
     </message>
     <message>
         <source>%1, key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tecla %2</translation>
     </message>
 </context>
 <context>
@@ -930,93 +947,93 @@ Game Over</source>
     <message>
         <source>Player 1 Matches</source>
         <comment>lblP1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parejas<byte value="xd"/>jugador 1</translation>
     </message>
     <message>
         <source>Player 2 Matches</source>
         <comment>lblP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parejas<byte value="xd"/>jugador 2</translation>
     </message>
     <message>
         <source><byte value="xd"/>Guesses</source>
         <comment>lblP2</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Intentos</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>Pick a Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1<byte value="xd"/>Elige una carta</translation>
     </message>
     <message>
         <source><byte value="xd"/>Pick a Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Elige una carta</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/>It&apos;s a Tie!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego terminado<byte value="xd"/>¡Empate!</translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/>Player %1 Wins!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego terminado<byte value="xd"/>¡Gana el jugador %1!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>Pick Another Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1<byte value="xd"/>Elige otra carta</translation>
     </message>
     <message>
         <source><byte value="xd"/>Pick Another Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Elige otra carta</translation>
     </message>
     <message>
         <source>Player %1<byte value="xd"/>Pick Again</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1<byte value="xd"/>Elige otra vez</translation>
     </message>
     <message>
         <source><byte value="xd"/>Pick A Card</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Elige una carta</translation>
     </message>
     <message>
         <source>No cards dealt</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cartas repartidas</translation>
     </message>
     <message numerus="yes">
         <source>%n cards face down</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carta boca abajo</numerusform>
+            <numerusform>%n cartas boca abajo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards face down; face up: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carta boca abajo; boca arriba: %1</numerusform>
+            <numerusform>%n cartas boca abajo; boca arriba: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>face down</source>
-        <translation type="unfinished"></translation>
+        <translation>boca abajo</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>retirada</translation>
     </message>
     <message>
         <source>Card %1, %2</source>
         <extracomment>A card&apos;s place on the table (%1) and what lies there (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carta %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1024,141 +1041,141 @@ Game Over</source>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Grid</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno<byte value="xd"/>Elige una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Player %1&apos;s Turn<byte value="xd"/>Click Grid</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno del jugador %1<byte value="xd"/>Elige una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno de<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Board Full-No Winner!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tablero lleno: ¡nadie gana!</translation>
     </message>
     <message>
         <source>Computer Concedes!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡La máquina se rinde!</translation>
     </message>
     <message>
         <source>red disc</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha roja</translation>
     </message>
     <message>
         <source>blue disc</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha azul</translation>
     </message>
     <message>
         <source>red in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>roja en la columna %1</translation>
     </message>
     <message>
         <source>blue in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>azul en la columna %1</translation>
     </message>
     <message>
         <source>Row %1, column %2, red disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, ficha roja</translation>
     </message>
     <message>
         <source>Row %1, column %2, blue disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, ficha azul</translation>
     </message>
     <message>
         <source>Row %1, column %2, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, vacía</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>Row %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: vacía</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea ganadora</translation>
     </message>
 </context>
 <context>
     <name>games::frmFour</name>
     <message>
         <source>Orange ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola naranja</translation>
     </message>
     <message>
         <source>Black-and-white ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola blanca y negra</translation>
     </message>
     <message>
         <source>Your Turn<byte value="xd"/>Click Column</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu turno<byte value="xd"/>Haz clic en una columna</translation>
     </message>
     <message>
         <source>Player %1&apos;s Turn<byte value="xd"/>Click Column</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1<byte value="xd"/>Haz clic en una columna</translation>
     </message>
     <message>
         <source>Computer&apos;s<byte value="xd"/>Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>No Winner!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Nadie gana!</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea ganadora</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <source>black-and-white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanca y negra</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1: %2</translation>
     </message>
     <message>
         <source>Column %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1166,108 +1183,108 @@ Game Over</source>
     <message>
         <source>Diamond</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Square</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Spotlight</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Box</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caja</translation>
     </message>
     <message>
         <source>Pulsar</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Púlsar</translation>
     </message>
     <message>
         <source>Bat</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vampiro</translation>
     </message>
     <message>
         <source>Star</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Border</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Solo</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solitario</translation>
     </message>
     <message>
         <source>Pick Puzzle-Click GO</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elige un reto y pulsa GO</translation>
     </message>
     <message>
         <source>Move Which Peg?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué clavija mueves?</translation>
     </message>
     <message>
         <source>Move Where?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Adónde?</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Peg</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavija</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Hole %1, peg</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, clavija</translation>
     </message>
     <message>
         <source>Hole %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, vacío</translation>
     </message>
     <message>
         <source>Hole %1, peg, picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, clavija, elegida</translation>
     </message>
     <message>
         <source>Finished Puzzle:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Así debe quedar:</translation>
     </message>
     <message>
         <source>Cross hole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1 de la cruz</translation>
     </message>
     <message>
         <source>Finished cross hole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1 de la cruz terminada</translation>
     </message>
     <message>
         <source>Puzzle Choices:</source>
         <comment>fraGames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retos:</translation>
     </message>
 </context>
 <context>
@@ -1275,625 +1292,625 @@ Game Over</source>
     <message>
         <source><byte value="xd"/>Your Turn<byte value="xd"/>Click Grid</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno<byte value="xd"/>Elige una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Player %1&apos;s Turn<byte value="xd"/>Click Grid</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno del jugador %1<byte value="xd"/>Elige una casilla</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer&apos;s<byte value="xd"/>Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno de<byte value="xd"/>la máquina</translation>
     </message>
     <message>
         <source>It&apos;s A Draw!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>red disc</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha roja</translation>
     </message>
     <message>
         <source>blue disc</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha azul</translation>
     </message>
     <message>
         <source>red in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>roja en la columna %1</translation>
     </message>
     <message>
         <source>blue in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>azul en la columna %1</translation>
     </message>
     <message>
         <source>Row %1, column %2, red disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, ficha roja</translation>
     </message>
     <message>
         <source>Row %1, column %2, blue disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, ficha azul</translation>
     </message>
     <message>
         <source>Row %1, column %2, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, vacía</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>Row %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: vacía</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>&amp;Pass</source>
         <comment>cmdPass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;sar</translation>
     </message>
     <message>
         <source><byte value="xd"/>Computer<byte value="xd"/>Passes</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>La máquina<byte value="xd"/>pasa</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/>%1</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Stopped<byte value="xd"/>%1</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego detenido<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>%1. Red %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Rojas: %2, azules: %3</translation>
     </message>
 </context>
 <context>
     <name>games::frmSPuz</name>
     <message>
         <source>Piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza %1</translation>
     </message>
     <message>
         <source>Finished Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas terminado</translation>
     </message>
     <message>
         <source>Finished Puzzle:</source>
         <comment>lblFinish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Así debe quedar:</translation>
     </message>
     <message>
         <source>Puzzles:</source>
         <comment>lblPuzzle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes:</translation>
     </message>
     <message>
         <source>Moves:</source>
         <comment>lblMoves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasos:</translation>
     </message>
     <message>
         <source>Puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Numbers</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Letters</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Picture</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Puzzle Type</source>
         <comment>fraType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>fraSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>6 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>6 piezas</translation>
     </message>
     <message>
         <source>9 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 piezas</translation>
     </message>
     <message>
         <source>12 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 piezas</translation>
     </message>
     <message>
         <source>16 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>16 piezas</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <comment>fraDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Easiest</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Difficult</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>&amp;Scramble Puzzle</source>
         <comment>cmdScramble</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mezclar piezas</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>cmdOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>The numbers 1 to %1 in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números del 1 al %1 en orden</translation>
     </message>
     <message>
         <source>The letters A to %1 in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Las letras de la A a la %1 en orden</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen %1</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1</translation>
     </message>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nombre</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número %1</translation>
     </message>
     <message>
         <source>letter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>letra %1</translation>
     </message>
     <message>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>upper</source>
-        <translation type="unfinished"></translation>
+        <translation>en la segunda fila</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>en el centro</translation>
     </message>
     <message>
         <source>lower</source>
-        <translation type="unfinished"></translation>
+        <translation>en la tercera fila</translation>
     </message>
     <message>
         <source>bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>far left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda del todo</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha</translation>
     </message>
     <message>
         <source>far right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha del todo</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A piece&apos;s place in the picture: the word of its row, then the word of its column (&quot;top left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 of the %2</source>
         <extracomment>What a piece shows: its place in the picture, then the picture&apos;s name (&quot;top left of the Balloon&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la imagen %2</translation>
     </message>
     <message>
         <source>Piece %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza %1, vacía</translation>
     </message>
     <message>
         <source>Piece %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza %1, %2</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía</translation>
     </message>
     <message>
         <source>&amp;Unscramble Puzzle</source>
         <comment>cmdScramble</comment>
-        <translation type="unfinished"></translation>
+        <translation>Or&amp;denar piezas</translation>
     </message>
     <message>
         <source>Too Many Moves!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Demasiados movimientos!</translation>
     </message>
     <message>
         <source>You&apos;ve taken too many moves, I&apos;ll solve it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son demasiados movimientos. Yo lo resuelvo por ti.</translation>
     </message>
 </context>
 <context>
     <name>games::frmSimon</name>
     <message>
         <source>Beach ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelota de playa</translation>
     </message>
     <message>
         <source>Wrapped gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalo</translation>
     </message>
     <message>
         <source>Teddy bear</source>
-        <translation type="unfinished"></translation>
+        <translation>Osito de peluche</translation>
     </message>
     <message>
         <source>Letter blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubos con letras</translation>
     </message>
     <message>
         <source>Duck on water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pato en el agua</translation>
     </message>
     <message>
         <source>Hamburger</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamburguesa</translation>
     </message>
     <message>
         <source>Hot dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Perrito caliente</translation>
     </message>
     <message>
         <source>Banana split</source>
-        <translation type="unfinished"></translation>
+        <translation>Banana split</translation>
     </message>
     <message>
         <source>Clown</source>
-        <translation type="unfinished"></translation>
+        <translation>Payaso</translation>
     </message>
     <message>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Tall rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo alto</translation>
     </message>
     <message>
         <source>Wide rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo ancho</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Flat ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse plana</translation>
     </message>
     <message>
         <source>Tall ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse alta</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Octógono</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Score</source>
         <comment>Label10</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Best Score</source>
         <comment>Label11</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>All-Time Best</source>
         <comment>Label12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>See Pattern</source>
         <comment>cmdSee</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ver serie</translation>
     </message>
     <message>
         <source><byte value="xd"/>Click This Button</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Haz clic en este botón</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A box&apos;s colour (%1) and shape (%2), &quot;White square&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source><byte value="xd"/>You are too good!</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>¡Qué memoria tienes!</translation>
     </message>
     <message>
         <source>Repeat Pattern<byte value="xd"/>By Clicking<byte value="xd"/>On Boxes</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Repite la serie<byte value="xd"/>haciendo clic<byte value="xd"/>en las casillas</translation>
     </message>
     <message>
         <source><byte value="xd"/>Good</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Bien</translation>
     </message>
     <message>
         <source><byte value="xd"/>Sorry ...<byte value="xd"/>Watch Again</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Lo siento...<byte value="xd"/>Mira otra vez</translation>
     </message>
     <message>
         <source>Box %1, %2</source>
         <extracomment>A box by its number (%1) and what it shows (%2), &quot;Box 3, white square&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1, %2</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado</translation>
     </message>
 </context>
 <context>
     <name>games::frmTwist</name>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul claro</translation>
     </message>
     <message>
         <source>light red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo claro</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde claro</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>light magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta claro</translation>
     </message>
     <message>
         <source>light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>gris claro</translation>
     </message>
     <message>
         <source>light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cian claro</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2.</translation>
     </message>
     <message>
         <source>Turning the block at row %1, column %2 counter-clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girando el bloque de la fila %1, columna %2 en sentido antihorario.</translation>
     </message>
     <message>
         <source>Turning the block at row %1, column %2 clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girando el bloque de la fila %1, columna %2 en sentido horario.</translation>
     </message>
     <message>
         <source>Left Click-CCW          Right Click-CW</source>
         <comment>lblMoves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clic izquierdo: antihorario     Clic derecho: horario</translation>
     </message>
     <message>
         <source>Enter turns the block under the cursor clockwise, Shift+Enter counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro gira el bloque bajo el cursor en sentido horario; Mayús+Intro, en sentido antihorario</translation>
     </message>
     <message>
         <source>Moves:</source>
         <comment>lblMoves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giros:</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas</translation>
     </message>
     <message>
         <source>Finished Puzzle:</source>
         <comment>lblFinish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Así debe quedar:</translation>
     </message>
     <message>
         <source>Finished Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas terminado</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>fraSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>6 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>6 piezas</translation>
     </message>
     <message>
         <source>9 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 piezas</translation>
     </message>
     <message>
         <source>12 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 piezas</translation>
     </message>
     <message>
         <source>16 Pieces</source>
         <comment>optSize</comment>
-        <translation type="unfinished"></translation>
+        <translation>16 piezas</translation>
     </message>
     <message>
         <source>Difficulty</source>
         <comment>fraDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Easiest</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muy fácil</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Difficult</source>
         <comment>optDiff</comment>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>&amp;Scramble Puzzle</source>
         <comment>cmdScramble</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mezclar piezas</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>cmdOK</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Block %1, rows %2 and %3, columns %4 and %5: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1, filas %2 y %3, columnas %4 y %5: %6</translation>
     </message>
     <message>
         <source>&amp;Unscramble Puzzle</source>
         <comment>cmdScramble</comment>
-        <translation type="unfinished"></translation>
+        <translation>Or&amp;denar piezas</translation>
     </message>
 </context>
 <context>
@@ -1901,48 +1918,48 @@ Game Over</source>
     <message>
         <source><byte value="xd"/>Your Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Tu turno</translation>
     </message>
     <message>
         <source><byte value="xd"/>Player %1&apos;s Turn</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Turno del jugador %1</translation>
     </message>
     <message>
         <source>Computer&apos;s Turn<byte value="xd"/>Adding %1</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de la máquina<byte value="xd"/>Pone %1</translation>
     </message>
     <message>
         <source><byte value="xd"/>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Game Over<byte value="xd"/></source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego terminado<byte value="xd"/></translation>
     </message>
     <message>
         <source>Blocks to Add</source>
         <comment>fraBlocks</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos pones?</translation>
     </message>
     <message>
         <source>Add 1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner 1 bloque</translation>
     </message>
     <message>
         <source>Add %1 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner %1 bloques</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>%1 of %2 blocks built</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 bloques puestos</translation>
     </message>
 </context>
 <context>
@@ -1950,288 +1967,288 @@ Game Over</source>
     <message>
         <source>Solo</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solitario</translation>
     </message>
     <message>
         <source>Negative</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Alone</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Una sola</translation>
     </message>
     <message>
         <source>Star</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estrella</translation>
     </message>
     <message>
         <source>Flip</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Al revés</translation>
     </message>
     <message>
         <source>Points</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puntas</translation>
     </message>
     <message>
         <source>Triangle</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <source>Car</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Free Play</source>
         <comment>optGame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego libre</translation>
     </message>
     <message>
         <source>Pick Puzzle-Click GO</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elige un reto y pulsa GO</translation>
     </message>
     <message>
         <source>Move Which Piece?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué ficha mueves?</translation>
     </message>
     <message>
         <source>Move Where?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Adónde?</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Hole %1, piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, ficha</translation>
     </message>
     <message>
         <source>Hole %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, vacío</translation>
     </message>
     <message>
         <source>Hole %1, piece, picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1, ficha, elegida</translation>
     </message>
     <message>
         <source>Finished Puzzle:</source>
         <comment>Label1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Así debe quedar:</translation>
     </message>
     <message>
         <source>Star hole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1 de la estrella</translation>
     </message>
     <message>
         <source>Finished star hole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero %1 de la estrella terminada</translation>
     </message>
     <message>
         <source>Computer Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver solución</translation>
     </message>
     <message>
         <source>Computer Solve?</source>
         <comment>chkSolve</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Ver solución?</translation>
     </message>
     <message>
         <source>Make Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar</translation>
     </message>
     <message>
         <source>Make Move</source>
         <comment>lblMove</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saltar</translation>
     </message>
     <message>
         <source>Puzzle Choices:</source>
         <comment>fraGames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retos:</translation>
     </message>
     <message>
         <source>Remove Which Piece?</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué ficha quitas?</translation>
     </message>
     <message>
         <source>Solved! - Click STOP</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Resuelto! Pulsa STOP</translation>
     </message>
     <message>
         <source>You did it! - Click STOP</source>
         <comment>lblMessage</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Conseguido! Pulsa STOP</translation>
     </message>
 </context>
 <context>
     <name>games::optCode</name>
     <message>
         <source>Codebreaker Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Código secreto</translation>
     </message>
     <message>
         <source> %1 Positions</source>
         <comment>optPositions</comment>
-        <translation type="unfinished"></translation>
+        <translation> %1 fichas</translation>
     </message>
     <message>
         <source> %1 Colors</source>
         <comment>optColors</comment>
-        <translation type="unfinished"></translation>
+        <translation> %1 colores</translation>
     </message>
     <message>
         <source>Number of Positions in Code</source>
         <comment>Frame1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones del código</translation>
     </message>
     <message>
         <source>Number of Colors in Code</source>
         <comment>Frame2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colores del código</translation>
     </message>
     <message>
         <source>Can Colors Repeat?</source>
         <comment>Frame3</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Se repiten colores?</translation>
     </message>
     <message>
         <source>Colors Cannot Repeat</source>
         <comment>optRepeat</comment>
-        <translation type="unfinished"></translation>
+        <translation>No repite colores</translation>
     </message>
     <message>
         <source>Colors Can Repeat</source>
         <comment>optRepeat</comment>
-        <translation type="unfinished"></translation>
+        <translation>Puede repetir colores</translation>
     </message>
 </context>
 <context>
     <name>games::optConc</name>
     <message>
         <source>Concentration Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Memoria</translation>
     </message>
     <message>
         <source>Number of Players</source>
         <comment>Frame1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>One Player</source>
         <comment>optPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>1 jugador</translation>
     </message>
     <message>
         <source>Two Players</source>
         <comment>optPlayer</comment>
-        <translation type="unfinished"></translation>
+        <translation>2 jugadores</translation>
     </message>
     <message>
         <source>Number of Cards</source>
         <comment>Frame2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de cartas</translation>
     </message>
     <message>
         <source>Number of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cartas</translation>
     </message>
 </context>
 <context>
     <name>games::optSimon</name>
     <message>
         <source>Simon Says Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Simón dice</translation>
     </message>
     <message>
         <source>Items To Display</source>
         <comment>Frame1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qué mostrar</translation>
     </message>
     <message>
         <source>Colors</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Shapes</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Pictures</source>
         <comment>optType</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>Number of Items</source>
         <comment>Frame2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Número de casillas</translation>
     </message>
     <message>
         <source>Number of Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de casillas</translation>
     </message>
 </context>
 <context>
     <name>ui::HelpViewer</name>
     <message>
         <source>Trovalo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Trovalo</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file could not be opened:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;No se pudo abrir el archivo de ayuda:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topic not found&lt;/h2&gt;&lt;p&gt;The help file &lt;tt&gt;%1&lt;/tt&gt; has no topic &quot;%2&quot;.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#contents&quot;&gt;Go to the contents&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Tema no encontrado&lt;/h2&gt;&lt;p&gt;El archivo de ayuda &lt;tt&gt;%1&lt;/tt&gt; no tiene el tema &quot;%2&quot;.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;#contents&quot;&gt;Ir al índice&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
 </context>
 </TS>

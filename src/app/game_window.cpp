@@ -50,15 +50,13 @@ const FrameLayout& frameLayout(FrameButtons kind) {
        {&GameWindow::cmdOptions, "cmdOptions", {1440, 240, 1092, 492}},
        {&GameWindow::cmdHelp, "cmdHelp", {120, 840, 1092, 492}},
        {&GameWindow::cmdExit, "cmdExit", {1440, 840, 1092, 492}}}};
-  static const FrameLayout puzzle{
-      {2295, 855},
-      {{&GameWindow::cmdHelp, "cmdHelp", {120, 240, 975, 495}},
-       {&GameWindow::cmdExit, "cmdExit", {1200, 240, 975, 495}}}};
-  static const FrameLayout acey{
-      {4335, 855},
-      {{&GameWindow::cmdNew, "cmdNew", {240, 240, 1215, 495}},
-       {&GameWindow::cmdHelp, "cmdHelp", {1560, 240, 1215, 495}},
-       {&GameWindow::cmdExit, "cmdExit", {2880, 240, 1215, 495}}}};
+  static const FrameLayout puzzle{{2295, 855},
+                                  {{&GameWindow::cmdHelp, "cmdHelp", {120, 240, 975, 495}},
+                                   {&GameWindow::cmdExit, "cmdExit", {1200, 240, 975, 495}}}};
+  static const FrameLayout acey{{4335, 855},
+                                {{&GameWindow::cmdNew, "cmdNew", {240, 240, 1215, 495}},
+                                 {&GameWindow::cmdHelp, "cmdHelp", {1560, 240, 1215, 495}},
+                                 {&GameWindow::cmdExit, "cmdExit", {2880, 240, 1215, 495}}}};
   switch (kind) {
     case FrameButtons::Puzzle:
       return puzzle;
@@ -130,8 +128,7 @@ GameWindow::~GameWindow() {
 void GameWindow::buildButtons() {
   const QFont buttonFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
   if (layout_.buttons == FrameButtons::Plain) {
-    auto plain = [&](QAbstractButton* GameWindow::*member, const char* name,
-                     const QRect& placeTw) {
+    auto plain = [&](QAbstractButton* GameWindow::*member, const char* name, const QRect& placeTw) {
       auto* button = new QPushButton(buttonCaption(QString::fromUtf8(name)), this);
       button->setObjectName(QString::fromUtf8(name));
       button->setGeometry(rectTw(placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height()));

@@ -77,8 +77,9 @@ void UseLanguage(const QString& code) {
       }
     }
   }
-  QLocale::setDefault(current == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                     : QLocale(current));
+  QLocale::setDefault(current == QLatin1String("en")
+                          ? QLocale(QLocale::English, QLocale::UnitedStates)
+                          : QLocale(current));
 }
 
 QString CurrentLanguage() {

@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -145,7 +145,8 @@ void frmMenu::buildPreferencesMenu() {
     actSound->setChecked(Preferences.Sound);
     actShapes->setChecked(Preferences.Shapes);
     for (QAction* action : mnuLanguage->actions())
-      if (action->isCheckable()) action->setChecked(action->data().toString() == Preferences.Language);
+      if (action->isCheckable())
+        action->setChecked(action->data().toString() == Preferences.Language);
   });
 }
 

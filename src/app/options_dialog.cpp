@@ -20,8 +20,8 @@ namespace app {
 
 using ui::rectTw;
 
-OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const QString& caption, QSize sizeTw,
-                             bool closeButton, int helpContext)
+OptionsDialog::OptionsDialog(QWidget* parent, const char* name, const QString& caption,
+                             QSize sizeTw, bool closeButton, int helpContext)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           (closeButton ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                                        : Qt::WindowFlags())) {
@@ -92,18 +92,19 @@ void clear(QButtonGroup* group) {
 }  // namespace
 
 TwoSidedOptions::TwoSidedOptions(const TwoSidedFields& fields, int helpContext, QWidget* parent)
-    : OptionsDialog(parent, fields.name, QCoreApplication::translate("app::OptionsDialog", fields.caption),
+    : OptionsDialog(parent, fields.name,
+                    QCoreApplication::translate("app::OptionsDialog", fields.caption),
                     fields.players != nullptr ? QSize(4485, 2700) : QSize(4485, 2100),
                     fields.closeButton, helpContext),
       fields_(fields) {
   const bool withPlayers = fields.players != nullptr;
 
   if (withPlayers) {
-    Frame2 = ui::optionFrame(
-        this, "Frame2", tr("Number of Players", "Frame2"), {120, 120, 2175, 1095}, {}, "optPlayer",
-        {{tr("One Player", "optPlayer"), {240, 240}, {1455, 375}},
-         {tr("Two Players", "optPlayer"), {240, 600}, {1455, 375}}},
-        optPlayer);
+    Frame2 = ui::optionFrame(this, "Frame2", tr("Number of Players", "Frame2"),
+                             {120, 120, 2175, 1095}, {}, "optPlayer",
+                             {{tr("One Player", "optPlayer"), {240, 240}, {1455, 375}},
+                              {tr("Two Players", "optPlayer"), {240, 600}, {1455, 375}}},
+                             optPlayer);
   }
   Frame3 = ui::optionFrame(
       this, "Frame3", tr("Who Goes First?", "Frame3"),

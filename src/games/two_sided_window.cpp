@@ -51,8 +51,7 @@ void TwoSidedWindow::computerMove() {
   int move = chooseComputerMove();
   const QString& words =
       !personMoved_ && !words_.computerOpens.isEmpty() ? words_.computerOpens : words_.computerTurn;
-  computerText_ = words.contains(QStringLiteral("%1")) ? words.arg(move) : words;
-  showMessageNow(computerText_);
+  showMessageNow(words.contains(QStringLiteral("%1")) ? words.arg(move) : words);
   if (words_.computerPause > 0) app::Wait(words_.computerPause);
   while (playMove(move) == MoveStatus::kAgain && turns_.running) move = chooseComputerMove();
   computerMoving(false);

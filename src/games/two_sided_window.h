@@ -64,9 +64,6 @@ class TwoSidedWindow : public app::GameWindow {
   void onNewGame() final;
   void onEndGame() override;
 
-  // The text shown while the computer moves, for a game that adds to it step by step.
-  const QString& computerText() const { return computerText_; }
-
  private:
   NewGameChoices choices() const;
   void computerMove();
@@ -75,7 +72,6 @@ class TwoSidedWindow : public app::GameWindow {
 
   TwoSidedTurns& turns_;
   TurnWords words_;
-  QString computerText_;
   bool personMoved_ = false;  // in this game
 };
 

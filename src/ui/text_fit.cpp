@@ -42,8 +42,7 @@ bool fitsButtonContents(const QAbstractButton* button, QStyle::SubElement conten
 
 bool textFits(const QWidget* control, const QString& text) {
   if (const auto* label = qobject_cast<const Label*>(control)) return label->textFits(text);
-  if (const auto* button = qobject_cast<const Button3D*>(control))
-    return button->captionFits(text);
+  if (const auto* button = qobject_cast<const Button3D*>(control)) return button->captionFits(text);
   if (const auto* push = qobject_cast<const QPushButton*>(control))
     return fitsButtonContents(push, QStyle::SE_PushButtonContents, text);
   if (const auto* radio = qobject_cast<const QRadioButton*>(control))

@@ -11,7 +11,10 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -37,13 +40,16 @@ struct Entry {
   QString context;
   QString source;
   QString control;
+  QString note;  // what the developer told the translator
   QString translation;
+  // A text that counts ("%n cards") has a form for each count its language tells apart.
+  QStringList forms;
   bool finished = false;
 };
 
 // The text of the element the reader stands on; a character XML cannot hold stands as
 // <byte value="xd"/>.
-QString readText(QXmlStreamReader& xml) {
+QString readText(QXmlStreamReader& xml, QStringList* forms = nullptr) {
   QString text;
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
@@ -53,6 +59,8 @@ QString readText(QXmlStreamReader& xml) {
       case QXmlStreamReader::StartElement:
         if (xml.name() == QLatin1String("byte"))
           text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        else if (forms != nullptr && xml.name() == QLatin1String("numerusform"))
+          *forms << readText(xml);
         break;
       case QXmlStreamReader::EndElement:
         if (xml.name() != QLatin1String("byte")) return text;
@@ -86,10 +94,14 @@ std::vector<Entry> readCatalogue(const QString& path) {
       entry.source = readText(xml);
     } else if (xml.name() == QLatin1String("comment")) {
       entry.control = readText(xml);
+    } else if (xml.name() == QLatin1String("extracomment")) {
+      entry.note = readText(xml);
     } else if (xml.name() == QLatin1String("translation")) {
       const QStringView type = xml.attributes().value(QLatin1String("type"));
       entry.finished = type.isEmpty();
-      entry.translation = readText(xml);
+      entry.translation = readText(xml, &entry.forms);
+      if (entry.forms.isEmpty()) entry.forms << entry.translation;
+      for (const QString& form : entry.forms) entry.finished = entry.finished && !form.isEmpty();
     }
   }
   EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -110,7 +122,7 @@ QString key(const Entry& e) {
 
 // The placeholders of a text, "%1" and so on, as a sorted list.
 QStringList placeholders(const QString& text) {
-  static const QRegularExpression marker(QStringLiteral("%L?[1-9]"));
+  static const QRegularExpression marker(QStringLiteral("%L?[1-9n]"));
   QStringList found;
   for (auto it = marker.globalMatch(text); it.hasNext();) found << it.next().captured();
   found.sort();
@@ -163,8 +175,8 @@ TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
   QProcess gather;
   gather.start(QStringLiteral(TROVALO_LUPDATE),
                {"-silent", "-locations", "none", "-source-language", "en", "-I",
-                QStringLiteral(TROVALO_SOURCE_DIR "/src"), QStringLiteral(TROVALO_SOURCE_DIR "/src"),
-                "-ts", fresh});
+                QStringLiteral(TROVALO_SOURCE_DIR "/src"),
+                QStringLiteral(TROVALO_SOURCE_DIR "/src"), "-ts", fresh});
   ASSERT_TRUE(gather.waitForFinished(-1));
   ASSERT_EQ(gather.exitCode(), 0) << gather.readAllStandardError().toStdString();
   std::set<QString> texts;
@@ -175,7 +187,7 @@ TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
     std::set<QString> held, unfinished;
     for (const Entry& e : readCatalogue(catalogueFile(language.code))) {
       held.insert(key(e));
-      if (!e.finished || e.translation.isEmpty()) unfinished.insert(key(e));
+      if (!e.finished) unfinished.insert(key(e));
     }
     // Each line names its language first, so a translator finds the lines of theirs.
     const QString code = QString::fromLatin1(language.code) + QStringLiteral(": ");
@@ -188,7 +200,8 @@ TEST(Catalogues, EveryLanguageHoldsEveryTextOfTheProgramTranslated) {
     }
     EXPECT_TRUE(missing.isEmpty())
         << language.code << ": not in the catalogue (scripts/update-translations, then "
-        << "translate):\n" << missing.join('\n').toStdString();
+        << "translate):\n"
+        << missing.join('\n').toStdString();
     EXPECT_TRUE(unused.isEmpty()) << language.code << ": no longer in the program:\n"
                                   << unused.join('\n').toStdString();
     EXPECT_TRUE(open.isEmpty()) << language.code << ": not translated:\n"
@@ -200,10 +213,12 @@ TEST(Catalogues, TranslationsKeepPlaceholdersAndAccessKeys) {
   for (const app::LanguageChoice& language : translated()) {
     for (const Entry& e : readCatalogue(catalogueFile(language.code))) {
       if (!e.finished) continue;
-      const std::string where = std::string(language.code) + ": " + key(e).toStdString() +
-                                " -> " + e.translation.toStdString();
-      EXPECT_EQ(placeholders(e.translation), placeholders(e.source)) << where;
-      EXPECT_EQ(accessKeyCount(e.translation), accessKeyCount(e.source)) << where;
+      for (const QString& form : e.forms) {
+        const std::string where =
+            std::string(language.code) + ": " + key(e).toStdString() + " -> " + form.toStdString();
+        EXPECT_EQ(placeholders(form), placeholders(e.source)) << where;
+        EXPECT_EQ(accessKeyCount(form), accessKeyCount(e.source)) << where;
+      }
     }
   }
 }
@@ -275,10 +290,12 @@ QList<QWidget*> controlsNamed(QWidget* window, const QString& name) {
   return found;
 }
 
-// A text as it shows, its placeholders holding the widest value they are given in play.
-QString asShown(QString text) {
-  static const QRegularExpression marker(QStringLiteral("%L?[1-9]"));
-  return text.replace(marker, QStringLiteral("88"));
+// A text as it shows, its placeholders holding the widest value they are given in play: two
+// digits, or the widest capital where the translator is told a placeholder is a letter.
+QString asShown(QString text, const QString& note = {}) {
+  static const QRegularExpression marker(QStringLiteral("%L?[1-9n]"));
+  const bool letter = note.contains(QLatin1String("is a letter"));
+  return text.replace(marker, letter ? QStringLiteral("W") : QStringLiteral("88"));
 }
 
 TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
@@ -303,26 +320,69 @@ TEST_F(TranslatedWindows, EveryTranslatedTextFitsTheControlThatShowsIt) {
             if (part->window() == window && part->inherits(e.context.toLatin1()))
               controls += controlsNamed(part, e.control);
         }
-        if (!controls.isEmpty()) placed.insert(&e);
-        for (const QWidget* control : controls) {
-          if (ui::textFits(control, asShown(e.translation))) continue;
+        if (controls.isEmpty()) continue;
+        placed.insert(&e);
+        for (const QString& form : e.forms) {
+          // Of a control array, the member that shows the text now is the one it is made for;
+          // a text no member shows yet must fit one of them.
+          // What fills its placeholders then is what a player sees.
+          QStringList pieces = form.split(QRegularExpression(QStringLiteral("%L?[1-9n]")));
+          for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+          const QRegularExpression filled(
+              QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".+"))),
+              QRegularExpression::DotMatchesEverythingOption);
+          QList<QWidget*> showing;
+          for (QWidget* control : controls)
+            if (filled.match(shownText(control)).hasMatch()) showing << control;
+          const QList<QWidget*> candidates = showing.isEmpty() ? controls : showing;
+          bool fits = false;
+          for (const QWidget* control : candidates)
+            fits = fits || ui::textFits(control, showing.isEmpty() ? asShown(form, e.note)
+                                                                   : shownText(control));
+          if (fits) continue;
+          const QWidget* control = candidates.constFirst();
           overflows << QStringLiteral("%1 %2: \"%3\" in %4 (%5x%6), for \"%7\"")
-                           .arg(code, e.context, asShown(e.translation), control->objectName())
+                           .arg(code, e.context, asShown(form, e.note), control->objectName())
                            .arg(control->width())
                            .arg(control->height())
                            .arg(e.source);
         }
       }
-      // Whatever a window shows as it opens fits too, named in a catalogue or not.
+      // Whatever a window shows as it opens fits too, named in a catalogue or not, and a
+      // control that takes the width its words need stays inside its frame.
       for (const QWidget* w : window->findChildren<QWidget*>()) {
         const QString text = shownText(w);
-        if (text.isEmpty() || w->window() != window || !w->isVisibleTo(window) ||
-            ui::textFits(w, text))
-          continue;
-        overflows << QStringLiteral("%1 %2: \"%3\" in %4 (%5x%6) as the window opens")
-                         .arg(code, window->objectName(), text, w->objectName())
-                         .arg(w->width())
-                         .arg(w->height());
+        if (text.isEmpty() || w->window() != window || !w->isVisibleTo(window)) continue;
+        if (!ui::textFits(w, text))
+          overflows << QStringLiteral("%1 %2: \"%3\" in %4 (%5x%6) as the window opens")
+                           .arg(code, window->objectName(), text, w->objectName())
+                           .arg(w->width())
+                           .arg(w->height());
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+          overflows << QStringLiteral("%1 %2: \"%3\" in %4 runs out of %5 (%6 wide)")
+                           .arg(code, window->objectName(), text, w->objectName(),
+                                w->parentWidget()->objectName())
+                           .arg(w->parentWidget()->width());
+        // Option buttons side by side: the words of one that takes the width they need must
+        // end before the next button begins.
+        const auto* option = qobject_cast<const QRadioButton*>(w);
+        if (option == nullptr) continue;
+        QStyleOptionButton look;
+        look.initFrom(option);
+        look.text = text;
+        const int wordsEnd =
+            w->x() +
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option).left() +
+            QFontMetrics(option->font()).size(Qt::TextShowMnemonic, text).width();
+        for (const QRadioButton* other :
+             w->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+          if (other != w && other->isVisibleTo(window) && other->x() > w->x() &&
+              other->x() < wordsEnd &&
+              other->geometry().intersected(w->geometry()).height() >
+                  std::min(w->height(), other->height()) / 2)
+            overflows << QStringLiteral("%1 %2: \"%3\" in %4 runs into %5")
+                             .arg(code, window->objectName(), text, w->objectName(),
+                                  other->objectName());
       }
     });
     for (const Entry& e : entries)
@@ -425,8 +485,7 @@ TEST(DesktopFiles, TheMenuEntryAndTheStoreTextSpeakEveryLanguage) {
   for (const app::LanguageChoice& language : translated()) {
     for (const char* name : {"summary", "p", "li", "caption"}) {
       const int translatedCount = counts[{name, QString::fromLatin1(language.code)}];
-      EXPECT_EQ(translatedCount, (counts[{name, "en"}]))
-          << name << " in " << language.code;
+      EXPECT_EQ(translatedCount, (counts[{name, "en"}])) << name << " in " << language.code;
     }
   }
 }

@@ -12,6 +12,9 @@ on_display() {
   fi
   unset QT_QPA_PLATFORM
   export SDL_AUDIODRIVER=dummy
+  # The program speaks the desktop's language: the scripts expect its own English.
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
 }
 
 # Ends the programs given and waits until they have: a program asked to end writes its
@@ -33,6 +36,7 @@ program_folder() {  # PROGRAM [NAME]
   trap 'if [[ -n "$pid" ]]; then end_programs "$pid"; fi; rm -rf "$work"' EXIT
   find "$(dirname "$1")" -maxdepth 1 -type f \
     \( -name '*.wav' -o -name '*.hlp' -o -name '*.svg' -o -name '*.wmf' \) -exec cp {} "$work/" \;
+  if [[ -d "$(dirname "$1")/translations" ]]; then cp -r "$(dirname "$1")/translations" "$work/"; fi
   cp "$1" "$work/${2:-trovalo}"
 }
 

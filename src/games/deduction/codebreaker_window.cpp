@@ -55,20 +55,28 @@ struct PegColour {
 // Colours 1..8.
 constexpr std::array<PegColour, Codebreaker::kColors> kPegColours{{
     {QT_TRANSLATE_NOOP("games::frmCode", "Red"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Red (%1)", "lblName"), 'R', 0x000000FF},
     {QT_TRANSLATE_NOOP("games::frmCode", "Yellow"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Yellow (%1)", "lblName"), 'Y', 0x0000FFFF},
     {QT_TRANSLATE_NOOP("games::frmCode", "Blue"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Blue (%1)", "lblName"), 'B', 0x00FF0000},
     {QT_TRANSLATE_NOOP("games::frmCode", "Green"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Green (%1)", "lblName"), 'G', 0x0000FF00},
     {QT_TRANSLATE_NOOP("games::frmCode", "White"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "White (%1)", "lblName"), 'W', 0x00FFFFFF},
     {QT_TRANSLATE_NOOP("games::frmCode", "Purple"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Purple (%1)", "lblName"), 'P', 0x00FF00FF},
     {QT_TRANSLATE_NOOP("games::frmCode", "Gray"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Gray (%1)", "lblName"), 'A', 0x00C0C0C0},
     {QT_TRANSLATE_NOOP("games::frmCode", "Aqua"),
+     //: %1 is a letter: the key that types the colour
      QT_TRANSLATE_NOOP3("games::frmCode", "Aqua (%1)", "lblName"), 'Q', 0x00FFFF00},
 }};
 

@@ -10,12 +10,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kPegPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Peg Puzzle"),
-                                        .windowName = "frmPeg",
-                                        .helpContext = 14,
-                                        .left = 7200,
-                                        .top = 2400,
-                                        .open = &app::openGameWindow<frmPeg>};
+constexpr app::GameEntry kPegPuzzleGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Peg Puzzle"),
+    .windowName = "frmPeg",
+    .helpContext = 14,
+    .left = 7200,
+    .top = 2400,
+    .open = &app::openGameWindow<frmPeg>};
 
 using app::Settings;
 using ui::vbColor;

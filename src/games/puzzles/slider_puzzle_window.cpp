@@ -30,12 +30,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kSliderPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Slider Puzzle"),
-                                           .windowName = "frmSPuz",
-                                           .helpContext = 11,
-                                           .left = 7200,
-                                           .top = 240,
-                                           .open = &app::openGameWindow<frmSPuz>};
+constexpr app::GameEntry kSliderPuzzleGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Slider Puzzle"),
+    .windowName = "frmSPuz",
+    .helpContext = 11,
+    .left = 7200,
+    .top = 240,
+    .open = &app::openGameWindow<frmSPuz>};
 
 using app::Settings;
 using ui::rectTw;

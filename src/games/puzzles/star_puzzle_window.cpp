@@ -19,12 +19,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kStarPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Star Puzzle"),
-                                         .windowName = "frmstar",
-                                         .helpContext = 13,
-                                         .left = 7200,
-                                         .top = 1680,
-                                         .open = &app::openGameWindow<frmstar>};
+constexpr app::GameEntry kStarPuzzleGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Star Puzzle"),
+    .windowName = "frmstar",
+    .helpContext = 13,
+    .left = 7200,
+    .top = 1680,
+    .open = &app::openGameWindow<frmstar>};
 
 using app::Settings;
 using ui::rectTw;

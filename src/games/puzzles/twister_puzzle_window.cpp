@@ -24,12 +24,13 @@
 
 namespace games {
 
-constexpr app::GameEntry kTwisterPuzzleGame{.caption = QT_TRANSLATE_NOOP("app::GameEntry", "Twister Puzzle"),
-                                            .windowName = "frmTwist",
-                                            .helpContext = 12,
-                                            .left = 7200,
-                                            .top = 960,
-                                            .open = &app::openGameWindow<frmTwist>};
+constexpr app::GameEntry kTwisterPuzzleGame{
+    .caption = QT_TRANSLATE_NOOP("app::GameEntry", "Twister Puzzle"),
+    .windowName = "frmTwist",
+    .helpContext = 12,
+    .left = 7200,
+    .top = 960,
+    .open = &app::openGameWindow<frmTwist>};
 
 using app::Settings;
 using ui::rectTw;
