@@ -69,6 +69,15 @@ struct JumpChoice {
   QPoint atTw;
 };
 
+// The same as a window declares it, its name marked for translation in the window's words.
+struct JumpChoiceMark {
+  struct {
+    const char* source;
+    const char* control;
+  } name;
+  QPoint atTw;
+};
+
 // What the star and the cross share: a play board and a finished board of hole pictures, the
 // GO/STOP picture button with its own run flag, the puzzle choices, and the two clicks of a
 // move with their sounds and messages. Exit leaves the window at any time; the frame's

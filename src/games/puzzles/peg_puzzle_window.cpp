@@ -30,18 +30,9 @@ const QColor kWhite = vbColor(0x00FFFFFF);
 // Where the finished board stands to the right of the play board.
 constexpr int kFinishedShiftTw = 4800;
 
-// A puzzle's choice: its name marked for translation, and where its option button stands.
-struct Choice {
-  struct {
-    const char* source;
-    const char* control;
-  } name;
-  QPoint atTw;
-};
-
 // The puzzles in the model's order, named as the model names them: the model keeps the English
 // names as data, the window shows them in the reader's words.
-constexpr std::array<Choice, PegPuzzle::kGames> kChoices{{
+constexpr std::array<JumpChoiceMark, PegPuzzle::kGames> kChoices{{
     {QT_TRANSLATE_NOOP3("games::frmPeg", "Diamond", "optGame"), {240, 240}},
     {QT_TRANSLATE_NOOP3("games::frmPeg", "Square", "optGame"), {240, 480}},
     {QT_TRANSLATE_NOOP3("games::frmPeg", "Spotlight", "optGame"), {240, 720}},

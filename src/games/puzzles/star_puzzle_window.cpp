@@ -63,18 +63,9 @@ constexpr std::array<std::pair<int, int>, 9> kLines{
 
 const QString kHand = QStringLiteral(":/pictures/pointing_hand.svg");
 
-// A puzzle's choice: its name marked for translation, and where its option button stands.
-struct Choice {
-  struct {
-    const char* source;
-    const char* control;
-  } name;
-  QPoint atTw;
-};
-
 // The puzzles in the model's order, named as the model names them: the model keeps the English
 // names as data, the window shows them in the reader's words.
-constexpr std::array<Choice, StarPuzzle::kGames> kChoices{{
+constexpr std::array<JumpChoiceMark, StarPuzzle::kGames> kChoices{{
     {QT_TRANSLATE_NOOP3("games::frmstar", "Solo", "optGame"), {240, 240}},
     {QT_TRANSLATE_NOOP3("games::frmstar", "Negative", "optGame"), {240, 480}},
     {QT_TRANSLATE_NOOP3("games::frmstar", "Alone", "optGame"), {240, 720}},
