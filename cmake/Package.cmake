@@ -63,5 +63,8 @@ endforeach()
 # The fonts every window is drawn in.
 list(APPEND runtime_depends fonts-liberation2 fonts-comic-neue)
 list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The toolkit's own words in the program's languages (a message box's button, a text field's
+# menu); without them those few words stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 message(STATUS "Package dependencies besides the linked libraries: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 include(CPack)

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QProcess>
@@ -442,6 +443,21 @@ TEST_F(TranslatedWindows, TheMenuSpeaksTheChosenLanguageAtOnceAndGamesOpenInIt) 
   EXPECT_EQ(menu->windowTitle(), QStringLiteral("Trovalo, Version 5.0"));
   window = open(*app::Games()[0]);
   EXPECT_EQ(window->cmdExit->text(), QStringLiteral("E&xit"));
+}
+
+TEST_F(TranslatedWindows, TheHelpOpensInTheChosenLanguageOrElseInEnglish) {
+  for (const char* name : {"trova.hlp", "trova_de.hlp"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const struct {
+    const char* language;
+    const char* help;
+  } cases[] = {{"de", "trova_de.hlp"}, {"fr", "trova.hlp"}, {"en", "trova.hlp"}};
+  for (const auto& c : cases) {
+    menu->findChild<QAction*>(QStringLiteral("actLanguage_") + c.language)->trigger();
+    EXPECT_EQ(QFileInfo(fake.helpFile).fileName(), c.help) << c.language;
+  }
 }
 
 TEST(Languages, NumbersAreGroupedAsTheLanguageGroupsThem) {
