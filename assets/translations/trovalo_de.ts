@@ -2241,6 +2241,21 @@ Spiel vorbei</translation>
     </message>
 </context>
 <context>
+    <name>ui::Label</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Bestwert</translation>
+    </message>
+</context>
+<context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>

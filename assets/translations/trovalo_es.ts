@@ -2241,6 +2241,21 @@ Juego terminado</translation>
     </message>
 </context>
 <context>
+    <name>ui::Label</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Mejor puntuación</translation>
+    </message>
+</context>
+<context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>

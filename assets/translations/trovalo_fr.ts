@@ -2241,6 +2241,21 @@ Partie finie</translation>
     </message>
 </context>
 <context>
+    <name>ui::Label</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Meilleur score</translation>
+    </message>
+</context>
+<context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>

@@ -2241,6 +2241,21 @@ Partita finita</translation>
     </message>
 </context>
 <context>
+    <name>ui::Label</name>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Miglior punteggio</translation>
+    </message>
+</context>
+<context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>

@@ -2241,6 +2241,21 @@ Fim de Jogo</translation>
     </message>
 </context>
 <context>
+    <name>ui::Label</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Best Score</source>
+        <translation>Melhor Pontuação</translation>
+    </message>
+</context>
+<context>
     <name>ui::SpinButton</name>
     <message>
         <source>Up</source>

@@ -23,6 +23,11 @@ namespace ui {
 
 namespace {
 
+// The names the windows' labels come to have this way, in the reader's language.
+[[maybe_unused]] constexpr const char* kNamesFromObjectNames[] = {
+    QT_TRANSLATE_NOOP("ui::Label", "Message"), QT_TRANSLATE_NOOP("ui::Label", "Player 1"),
+    QT_TRANSLATE_NOOP("ui::Label", "Best Score")};
+
 // "lblMessage" -> "Message", "lblPlayer1" -> "Player 1": the control's part in its window,
 // for a label that shows nothing yet.
 QString nameFromObjectName(const QString& objectName) {
@@ -30,7 +35,8 @@ QString nameFromObjectName(const QString& objectName) {
   static const QRegularExpression wordStart(QStringLiteral("(?<=[a-z])(?=[A-Z0-9])"));
   QString name = objectName;
   name.remove(prefix);
-  return name.replace(wordStart, QStringLiteral(" "));
+  name.replace(wordStart, QStringLiteral(" "));
+  return QCoreApplication::translate("ui::Label", name.toUtf8().constData());
 }
 
 constexpr char kDecoration[] = "trovaloDecoration";
